@@ -1,0 +1,80 @@
+#include "app/game.h"
+
+#include <functional>
+
+#include "app/behaviours.h"
+#include "engine/app.h"
+#include "engine/content.h"
+#include "engine/content_components.h"
+#include "engine/curl_transport.h"
+#include "engine/downloads.h"
+#include "engine/sdl/sdl_backend.h"
+
+namespace app {
+namespace {
+
+// What the stand-in device reports: a 5.2 inch phone or a 7.6 inch tablet.
+engine::DisplayInfo deviceFor(const GameOptions& o, engine::Vec2 size) {
+    engine::DisplayInfo d;
+    d.pixelSize = size;
+    d.dpi = o.tablet ? 264 : 420;
+    d.deviceModel = o.tablet ? "Vantor Desktop Tablet" : "Vantor Desktop Phone";
+    d.operatingSystem = "Android OS 13 / API-33 (desktop stand-in)";
+    d.deviceId = "desktop-" + std::to_string(std::hash<std::string>{}(o.dataDir.string()));
+    return d;
+}
+
+}  // namespace
+
+const char* editionName(EditionId edition) {
+    switch (edition) {
+        case EditionId::Blue: return "blue";
+        case EditionId::Green: return "green";
+        case EditionId::Quillmoor: return "quillmoor";
+    }
+    return "blue";
+}
+
+Game::Game(GameOptions options) : options_(std::move(options)) {
+    engine::Vec2 size = options_.size;
+    if (size.x <= 0 || size.y <= 0) size = options_.tablet ? engine::Vec2{1600, 1200} : engine::Vec2{1080, 1920};
+    engine::sdl::BackendOptions bo;
+    bo.title = options_.tablet ? "Vantor (tablet)" : "Vantor";
+    bo.size = size;
+    bo.fitToDisplay = options_.window;
+    bo.display = deviceFor(options_, size);
+    backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
+
+    engine::AppOptions ao;
+    ao.contentDir = options_.contentDir;
+    ao.dataDir = options_.dataDir;
+    ao.seed = options_.seed;
+    if (options_.tablet) {
+        ao.scaler = {{940, 660}, 0, true};
+    } else {
+        ao.scaler = {{750, 1334}, 0, false};
+    }
+    engine::Clock clock = options_.simulatedClock ? engine::Clock::simulated(options_.startWallMs)
+                                                  : engine::Clock::real();
+    auto transport = options_.transport ? std::move(options_.transport) : engine::makeCurlTransport();
+    app_ = std::make_unique<engine::App>(*backend_, clock, ao, std::move(transport));
+
+    registry_ = std::make_unique<engine::ContentRegistry>();
+    engine::registerEngineContent(*registry_);
+    registerBehaviours(*registry_);
+    app_->setContent(std::make_unique<engine::Content>(
+        app_->resources(), *registry_, engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
+    app_->content().loadScene(app_->world(), options_.tablet ? "scenes/tablet.xml" : "scenes/phone.xml");
+}
+
+Game::~Game() {
+    app_.reset();  // the run goes before the table that its content was made from
+    registry_.reset();
+    backend_.reset();
+}
+
+void Game::frame() { app_->frame(); }
+
+int Game::run() { return app_->run(); }
+
+}  // namespace app

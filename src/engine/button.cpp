@@ -1,0 +1,14 @@
+#include "engine/button.h"
+
+namespace engine {
+
+void Button::press() {
+    if (!isInteractable()) return;
+    onClick();
+}
+
+void Button::onPointerClick(PointerEvent&) {
+    press();
+}
+
+}  // namespace engine

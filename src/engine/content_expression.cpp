@@ -1,0 +1,124 @@
+#include "engine/content_expression.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+class Parser {
+public:
+    Parser(std::string_view text, const Scope& scope) : s_(text), scope_(scope) {}
+
+    double parse() {
+        double v = sum();
+        skip();
+        if (pos_ != s_.size()) fail();
+        return v;
+    }
+
+private:
+    [[noreturn]] void fail() const {
+        throw std::runtime_error("bad expression '" + std::string(s_) + "'");
+    }
+    void skip() {
+        while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
+    }
+    double sum() {
+        double v = product();
+        for (;;) {
+            skip();
+            if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) {
+                char op = s_[pos_++];
+                double r = product();
+                v = op == '+' ? v + r : v - r;
+            } else {
+                return v;
+            }
+        }
+    }
+    double product() {
+        double v = unary();
+        for (;;) {
+            skip();
+            if (pos_ < s_.size() && (s_[pos_] == '*' || s_[pos_] == '/')) {
+                char op = s_[pos_++];
+                double r = unary();
+                if (op == '/' && r == 0) fail();
+                v = op == '*' ? v * r : v / r;
+            } else {
+                return v;
+            }
+        }
+    }
+    double unary() {
+        skip();
+        if (pos_ < s_.size() && s_[pos_] == '-') {
+            ++pos_;
+            return -unary();
+        }
+        return atom();
+    }
+    double atom() {
+        skip();
+        if (pos_ >= s_.size()) fail();
+        char c = s_[pos_];
+        if (c == '(') {
+            ++pos_;
+            double v = sum();
+            skip();
+            if (pos_ >= s_.size() || s_[pos_] != ')') fail();
+            ++pos_;
+            return v;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            std::size_t start = pos_;
+            while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
+            return std::stod(std::string(s_.substr(start, pos_ - start)));
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            std::size_t start = pos_;
+            while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_')) ++pos_;
+            auto it = scope_.find(s_.substr(start, pos_ - start));
+            if (it == scope_.end())
+                throw std::runtime_error("unknown variable '" + std::string(s_.substr(start, pos_ - start)) + "'");
+            return it->second;
+        }
+        fail();
+    }
+
+    std::string_view s_;
+    const Scope& scope_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+double evaluate(std::string_view expression, const Scope& scope) {
+    return Parser(expression, scope).parse();
+}
+
+std::string expandExpressions(std::string_view text, const Scope& scope) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '{' && i + 1 < text.size() && text[i + 1] == '{') {
+            out += '{';
+            ++i;
+        } else if (c == '{') {
+            auto end = text.find('}', i);
+            if (end == std::string_view::npos) throw std::runtime_error("unclosed '{' in '" + std::string(text) + "'");
+            double v = evaluate(text.substr(i + 1, end - i - 1), scope);
+            out += v == std::floor(v) ? fmt::format("{}", static_cast<long long>(v)) : fmt::format("{}", v);
+            i = end;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// The small expressions of content files: "{i}", "{i+1}", "{i*140-280}" inside attribute texts,
+// over the variables of the enclosing repeats.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using Scope = std::map<std::string, double, std::less<>>;
+
+// Replaces every {expression} in the text with its value; throws std::runtime_error on a bad
+// expression or an unknown variable. "{{" stands for a plain "{".
+std::string expandExpressions(std::string_view text, const Scope& scope);
+
+// The value of one expression: numbers, variables, + - * / and parentheses.
+double evaluate(std::string_view expression, const Scope& scope);
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+#include "engine/scroll_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/graphic.h"
+#include "engine/layout_group.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/selectable.h"
+
+namespace engine {
+namespace {
+
+constexpr float kEpsilon = 0.001f;
+
+float& axisOf(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float minOf(const Rect& r, int axis) {
+    return axis == 0 ? r.x : r.y;
+}
+float sizeOf(const Rect& r, int axis) {
+    return axis == 0 ? r.w : r.h;
+}
+
+// The extra distance shown for a pull of `over` past an end: it grows ever more slowly.
+float rubber(float over, float viewSize) {
+    if (viewSize <= 0) return 0;
+    float shown = (1 - 1 / (std::fabs(over) * 0.55f / viewSize + 1)) * viewSize;
+    return over < 0 ? -shown : shown;
+}
+
+// One step of a critically damped spring from `current` towards `target`.
+float springStep(float current, float target, float& velocity, float smoothTime, float dt) {
+    smoothTime = std::max(0.0001f, smoothTime);
+    float omega = 2 / smoothTime;
+    float decay = std::exp(-omega * dt);
+    float change = current - target;
+    float temp = (velocity + omega * change) * dt;
+    velocity = (velocity - omega * temp) * decay;
+    float out = target + (change + temp) * decay;
+    if ((target - current > 0) == (out > target)) {  // no overshoot
+        out = target;
+        velocity = 0;
+    }
+    return out;
+}
+
+Rect boundsOf(const Affine& m, const Rect& r) {
+    Vec2 pts[4] = {m.apply(r.min()), m.apply({r.xMax(), r.y}), m.apply(r.max()),
+                   m.apply({r.x, r.yMax()})};
+    float x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
+    for (auto& p : pts) {
+        x1 = std::min(x1, p.x);
+        y1 = std::min(y1, p.y);
+        x2 = std::max(x2, p.x);
+        y2 = std::max(y2, p.y);
+    }
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+}  // namespace
+
+Node* ScrollView::viewport() const {
+    if (!viewport_) {
+        Node* found = findDescendant(node(), "Viewport");
+        viewport_ = found ? found : &node();
+    }
+    return viewport_.get();
+}
+
+void ScrollView::setViewport(Node* viewport) {
+    viewport_ = viewport;
+    if (isActiveAndEnabled()) ensureMask();
+}
+
+Node* ScrollView::content() const {
+    if (!content_) {
+        if (Node* view = viewport()) content_ = findDescendant(*view, "Content");
+    }
+    return content_.get();
+}
+
+void ScrollView::setContent(Node* content) {
+    content_ = content;
+    velocity_ = {};
+}
+
+void ScrollView::ensureMask() {
+    Node* view = viewport();
+    if (view != nullptr && view->get<RectMask>() == nullptr) view->add<RectMask>();
+}
+
+void ScrollView::start() {
+    ensureMask();
+    if (content() == nullptr) logError("ScrollView {}: no content object", node().path());
+    prevPosition_ = contentPosition();
+    reported_ = true;
+    reportedView_ = viewBounds();
+    reportedContent_ = contentBounds();
+}
+
+void ScrollView::onDisable() {
+    dragging_ = false;
+    velocity_ = {};
+}
+
+Rect ScrollView::boundsInViewport(const Node& n) const {
+    Node* view = viewport();
+    if (view == nullptr) return {};
+    return boundsOf(view->localToCanvas().inverse() * n.localToCanvas(), n.rect().localRect());
+}
+
+Rect ScrollView::viewBounds() const {
+    Node* view = viewport();
+    return view ? view->rect().localRect() : Rect{};
+}
+
+Rect ScrollView::contentBounds() const {
+    Node* c = content();
+    if (c == nullptr) return {};
+    Rect b = boundsInViewport(*c);
+    Rect v = viewBounds();
+    // A content smaller than the view is treated as the view's size, grown away from its pivot.
+    Vec2 pivot = c->rect().pivot();
+    if (float excess = v.w - b.w; excess > 0) {
+        b.x -= excess * pivot.x;
+        b.w = v.w;
+    }
+    if (float excess = v.h - b.h; excess > 0) {
+        b.y -= excess * pivot.y;
+        b.h = v.h;
+    }
+    return b;
+}
+
+Vec2 ScrollView::offsetFor(Vec2 delta) const {
+    Vec2 offset;
+    if (movement_ == MovementType::Unrestricted || content() == nullptr) return offset;
+    Rect c = contentBounds();
+    Rect v = viewBounds();
+    c.x += delta.x;
+    c.y += delta.y;
+    if (horizontal_) {
+        float minOffset = v.x - c.x, maxOffset = v.xMax() - c.xMax();
+        if (minOffset < -kEpsilon) {
+            offset.x = minOffset;
+        } else if (maxOffset > kEpsilon) {
+            offset.x = maxOffset;
+        }
+    }
+    if (vertical_) {
+        float minOffset = v.y - c.y, maxOffset = v.yMax() - c.yMax();
+        if (maxOffset > kEpsilon) {
+            offset.y = maxOffset;
+        } else if (minOffset < -kEpsilon) {
+            offset.y = minOffset;
+        }
+    }
+    return offset;
+}
+
+Vec2 ScrollView::contentPosition() const {
+    Node* c = content();
+    return c ? c->rect().anchoredPosition() : Vec2{};
+}
+
+void ScrollView::moveContentTo(Vec2 p) {
+    Node* c = content();
+    if (c == nullptr) return;
+    Vec2 now = c->rect().anchoredPosition();
+    if (!horizontal_) p.x = now.x;
+    if (!vertical_) p.y = now.y;
+    c->rect().setAnchoredPosition(p);
+}
+
+float ScrollView::normalized(int axis) const {
+    if (content() == nullptr) return 0;
+    Rect c = contentBounds(), v = viewBounds();
+    float hidden = sizeOf(c, axis) - sizeOf(v, axis);
+    if (hidden <= kEpsilon) return minOf(v, axis) > minOf(c, axis) + kEpsilon ? 1.0f : 0.0f;
+    return (minOf(v, axis) - minOf(c, axis)) / hidden;
+}
+
+void ScrollView::setNormalized(int axis, float n) {
+    if (content() == nullptr) return;
+    settleLayouts();
+    Rect c = contentBounds(), v = viewBounds();
+    float hidden = sizeOf(c, axis) - sizeOf(v, axis);
+    float delta = minOf(v, axis) - n * hidden - minOf(c, axis);
+    if (std::fabs(delta) <= 0.01f) return;
+    Vec2 p = contentPosition();
+    axisOf(p, axis) += delta;
+    axisOf(velocity_, axis) = 0;
+    moveContentTo(p);
+    reportIfMoved();
+}
+
+void ScrollView::setNormalizedPosition(Vec2 n) {
+    setNormalized(0, n.x);
+    setNormalized(1, n.y);
+}
+
+void ScrollView::settleLayouts() {
+    Node* c = content();
+    if (c == nullptr) return;
+    std::vector<LayoutGroup*> groups;
+    c->collect(groups);
+    // Inner layouts first, so that a group that fits its children sees their final sizes.
+    std::vector<Handle<LayoutGroup>> handles(groups.rbegin(), groups.rend());
+    for (auto& h : handles)
+        if (LayoutGroup* g = h.get(); g && g->isActiveAndEnabled()) g->layoutIfNeeded();
+}
+
+void ScrollView::scrollIntoView(const Node& descendant) {
+    if (content() == nullptr) return;
+    settleLayouts();
+    Rect t = boundsInViewport(descendant), v = viewBounds();
+    Vec2 delta;
+    if (horizontal_) {
+        if (t.w > v.w || t.x < v.x) {
+            delta.x = v.x - t.x;
+        } else if (t.xMax() > v.xMax()) {
+            delta.x = v.xMax() - t.xMax();
+        }
+    }
+    if (vertical_) {
+        if (t.h > v.h || t.yMax() > v.yMax()) {
+            delta.y = v.yMax() - t.yMax();
+        } else if (t.y < v.y) {
+            delta.y = v.y - t.y;
+        }
+    }
+    Vec2 p = contentPosition() + delta;
+    p = p + offsetFor(p - contentPosition());
+    velocity_ = {};
+    moveContentTo(p);
+    reportIfMoved();
+}
+
+void ScrollView::onPointerDown(PointerEvent&) {
+    stopMovement();
+}
+
+void ScrollView::onBeginDrag(PointerEvent& e) {
+    if (!isActiveAndEnabled() || viewport() == nullptr || content() == nullptr) return;
+    dragging_ = true;
+    velocity_ = {};
+    pointerStart_ = viewport()->localToCanvas().inverse().apply(e.position);
+    contentStart_ = contentPosition();
+}
+
+void ScrollView::onDrag(PointerEvent& e) {
+    if (!dragging_ || viewport() == nullptr) return;
+    Vec2 local = viewport()->localToCanvas().inverse().apply(e.position);
+    Vec2 p = contentStart_ + (local - pointerStart_);
+    Vec2 offset = offsetFor(p - contentPosition());
+    p = p + offset;
+    if (movement_ == MovementType::Elastic) {
+        Rect v = viewBounds();
+        if (offset.x != 0) p.x -= rubber(offset.x, v.w);
+        if (offset.y != 0) p.y -= rubber(offset.y, v.h);
+    }
+    moveContentTo(p);
+    reportIfMoved();
+}
+
+void ScrollView::onEndDrag(PointerEvent&) {
+    dragging_ = false;
+}
+
+void ScrollView::onScroll(PointerEvent& e) {
+    if (content() == nullptr) return;
+    Vec2 d = e.scrollDelta;
+    // A single-axis view takes either wheel: right and down mean further along.
+    if (vertical_ && !horizontal_ && std::fabs(d.x) > std::fabs(d.y)) d = {0, -d.x};
+    if (horizontal_ && !vertical_ && std::fabs(d.y) > std::fabs(d.x)) d = {-d.y, 0};
+    Vec2 p = contentPosition() - d * sensitivity_;
+    p = p + offsetFor(p - contentPosition());
+    velocity_ = {};
+    moveContentTo(p);
+    reportIfMoved();
+}
+
+void ScrollView::lateUpdate(float dt) {
+    Node* c = content();
+    if (c == nullptr) return;
+    // The content's own layout would run after this pass; bring it up to date now, so that the
+    // bounds of this frame are its final ones.
+    if (auto* layout = c->get<LayoutGroup>(); layout && layout->isActiveAndEnabled())
+        layout->layoutIfNeeded();
+    if (dt > 0) {
+        Vec2 offset = offsetFor({});
+        if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
+            Vec2 p = contentPosition();
+            for (int a = 0; a < 2; ++a) {
+                float& v = axisOf(velocity_, a);
+                if (!(a == 0 ? horizontal_ : vertical_)) {
+                    v = 0;
+                } else if (movement_ == MovementType::Elastic && axisOf(offset, a) != 0) {
+                    float& pos = axisOf(p, a);
+                    float target = pos + axisOf(offset, a);
+                    pos = springStep(pos, target, v, elasticity_, dt);
+                    if (std::fabs(target - pos) < 0.01f) {  // close enough to see no more
+                        pos = target;
+                        v = 0;
+                    }
+                } else if (inertia_) {
+                    v *= std::pow(deceleration_, dt);
+                    if (std::fabs(v) < 1) v = 0;
+                    axisOf(p, a) += v * dt;
+                } else {
+                    v = 0;
+                }
+            }
+            if (movement_ == MovementType::Clamped) p = p + offsetFor(p - contentPosition());
+            moveContentTo(p);
+        }
+        if (dragging_ && inertia_) {
+            Vec2 measured = (contentPosition() - prevPosition_) * (1 / dt);
+            velocity_ = lerp(velocity_, measured, std::min(1.0f, dt * 10));
+        }
+    }
+    prevPosition_ = contentPosition();
+    reportIfMoved();
+}
+
+void ScrollView::reportIfMoved() {
+    Rect view = viewBounds(), content = contentBounds();
+    if (reported_ && view == reportedView_ && content == reportedContent_) return;
+    reported_ = true;
+    reportedView_ = view;
+    reportedContent_ = content;
+    onValueChanged(normalizedPosition());
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#include "support/test_run.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "engine/curl_transport.h"
+#include "engine/downloads.h"
+#include "engine/renderer.h"
+#include "engine/world.h"
+
+namespace testing_support {
+
+std::filesystem::path makeTempDir(const char* prefix) {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0; i < 100; ++i) {
+        auto dir = base / (std::string(prefix) + "-" + std::to_string(rd()));
+        std::error_code ec;
+        if (std::filesystem::create_directory(dir, ec)) return dir;
+    }
+    throw std::runtime_error("no temporary folder could be made");
+}
+
+TestRun::TestRun(std::filesystem::path contentDir, engine::Vec2 size) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    dataDir_ = makeTempDir("vantor-test");
+    engine::sdl::BackendOptions bo;
+    bo.size = size;
+    backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
+    engine::AppOptions ao;
+    ao.contentDir = contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR) : contentDir;
+    ao.dataDir = dataDir_;
+    auto start = std::chrono::system_clock::now().time_since_epoch();
+    app_ = std::make_unique<engine::App>(
+        *backend_, engine::Clock::simulated(std::chrono::duration_cast<std::chrono::milliseconds>(start).count()),
+        ao, engine::makeCurlTransport());
+}
+
+TestRun::~TestRun() {
+    app_.reset();
+    backend_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+engine::World& TestRun::world() { return app_->world(); }
+
+void TestRun::frames(int count) {
+    for (int i = 0; i < count; ++i) app_->frame();
+}
+
+void TestRun::tapAt(engine::Vec2 p) {
+    engine::Vec2 px = app_->renderer().canvasToPixels().apply(p);
+    backend_->inject({engine::InputEvent::Type::PointerMove, px, {}, {}, {}});
+    backend_->inject({engine::InputEvent::Type::PointerDown, px, {}, {}, {}});
+    frames(1);
+    backend_->inject({engine::InputEvent::Type::PointerUp, px, {}, {}, {}});
+    frames(1);
+}
+
+}  // namespace testing_support
