@@ -26,9 +26,8 @@ public:
         if (app == nullptr) return nullptr;
         State& s = app->classState<State>();
         if (s.applicationIsQuitting) {
-            engine::logWarning("[Singleton] Instance '{}' already destroyed on application quit. Won't "
-                               "create again - returning null.",
-                               T::kTypeName);
+            engine::logWarning("[Singleton] Instance '{}{}", T::kTypeName,
+                               "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> guard(s._lock);
@@ -36,8 +35,8 @@ public:
         auto found = app->world().findAll<T>();
         s._instance = found.empty() ? nullptr : found.front();
         if (found.size() > 1) {
-            engine::logError("[Singleton] Something went really wrong  - there should never be more than 1 "
-                             "singleton! Reopenning the scene might fix it.");
+            engine::log().error(
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
             return s._instance.get();
         }
         if (!s._instance) {

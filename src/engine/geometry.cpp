@@ -61,6 +61,18 @@ Affine Affine::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
+Rect Affine::bounds(const Rect& r) const {
+    Vec2 pts[4] = {apply(r.min()), apply({r.xMax(), r.y}), apply(r.max()), apply({r.x, r.yMax()})};
+    float x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
+    for (auto& p : pts) {
+        x1 = std::min(x1, p.x);
+        y1 = std::min(y1, p.y);
+        x2 = std::max(x2, p.x);
+        y2 = std::max(y2, p.y);
+    }
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
 Affine Affine::rotate(float degrees) {
     float r = degrees * std::numbers::pi_v<float> / 180.f;
     float cs = std::cos(r), sn = std::sin(r);

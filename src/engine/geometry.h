@@ -62,6 +62,8 @@ struct Affine {
     static Affine translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     static Affine rotate(float degrees);
+    // The axis-aligned bounds of a transformed rectangle.
+    Rect bounds(const Rect& r) const;
     // True when the transform keeps rectangles axis-aligned.
     bool axisAligned() const { return std::fabs(b) < 1e-6f && std::fabs(c) < 1e-6f; }
 };

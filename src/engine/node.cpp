@@ -202,20 +202,7 @@ Affine Node::localToCanvas() const {
     return m;
 }
 
-Rect Node::canvasRect() const {
-    Rect r = rect_.localRect();
-    Affine m = localToCanvas();
-    Vec2 pts[4] = {m.apply(r.min()), m.apply({r.xMax(), r.y}), m.apply(r.max()),
-                   m.apply({r.x, r.yMax()})};
-    float x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
-    for (auto& p : pts) {
-        x1 = std::min(x1, p.x);
-        y1 = std::min(y1, p.y);
-        x2 = std::max(x2, p.x);
-        y2 = std::max(y2, p.y);
-    }
-    return {x1, y1, x2 - x1, y2 - y1};
-}
+Rect Node::canvasRect() const { return localToCanvas().bounds(rect_.localRect()); }
 
 Node* Node::childNamed(std::string_view name) const {
     for (auto& ch : children_)

@@ -43,10 +43,7 @@ void Renderer::visit(Node& node, const Affine& parent, float alpha, std::optiona
             alpha *= g->alpha();
             if (!g->blocksRaycasts()) inputAllowed = false;
         } else if (dynamic_cast<RectMask*>(c.get()) != nullptr) {
-            Rect local = node.rect().localRect();
-            Vec2 p1 = m.apply(local.min()), p2 = m.apply(local.max());
-            Rect own{std::min(p1.x, p2.x), std::min(p1.y, p2.y), std::fabs(p2.x - p1.x),
-                     std::fabs(p2.y - p1.y)};
+            Rect own = m.bounds(node.rect().localRect());
             clip = clip ? clip->intersect(own) : own;
         }
     }

@@ -17,6 +17,10 @@
 // destructors of its locals. A routine takes what it needs as parameters by value (handles, not
 // bare pointers); a lambda's captures do not live in the routine's frame, so a lambda that is a
 // routine captures nothing. An exception that escapes the body is logged and ends the routine.
+//
+// With g++ 12, never write a capturing lambda inline inside a co_await expression
+// (co_await until([x] {...})): the compiler releases its captures twice. Name it first, as a
+// std::function local of the routine, and await that.
 
 #include <coroutine>
 #include <functional>

@@ -48,18 +48,7 @@ float springStep(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-Rect boundsOf(const Affine& m, const Rect& r) {
-    Vec2 pts[4] = {m.apply(r.min()), m.apply({r.xMax(), r.y}), m.apply(r.max()),
-                   m.apply({r.x, r.yMax()})};
-    float x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
-    for (auto& p : pts) {
-        x1 = std::min(x1, p.x);
-        y1 = std::min(y1, p.y);
-        x2 = std::max(x2, p.x);
-        y2 = std::max(y2, p.y);
-    }
-    return {x1, y1, x2 - x1, y2 - y1};
-}
+Rect boundsOf(const Affine& m, const Rect& r) { return m.bounds(r); }
 
 }  // namespace
 

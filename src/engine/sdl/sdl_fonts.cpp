@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_fonts.h"
 
+#include "engine/sdl/sdl_surface.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -108,22 +110,8 @@ Pixels SdlFontEngine::render(int handle, const std::string& utf8) {
     if (f == nullptr) return out;
     out.height = TTF_FontHeight(ttf(f));
     if (utf8.empty()) return out;
-    SDL_Surface* s = TTF_RenderUTF8_Blended(ttf(f), utf8.c_str(), SDL_Color{255, 255, 255, 255});
-    if (s == nullptr) return out;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(s);
-    if (rgba == nullptr) return out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+    Pixels drawn = takePixels(TTF_RenderUTF8_Blended(ttf(f), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (drawn.width > 0) out = std::move(drawn);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_images.h"
 
+#include "engine/sdl/sdl_surface.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,24 +10,9 @@
 namespace engine::sdl {
 namespace {
 
-// Straight RGBA rows from any surface; the surface is freed.
-std::optional<Pixels> takePixels(SDL_Surface* surface) {
-    if (surface == nullptr) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(surface);
-    if (rgba == nullptr) return std::nullopt;
-    Pixels out;
-    out.width = rgba->w;
-    out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(
-            out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-            static_cast<const Uint8*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-            static_cast<std::size_t>(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
+// Straight RGBA rows from any surface, which is freed; nothing when empty.
+std::optional<Pixels> takeImage(SDL_Surface* surface) {
+    Pixels out = takePixels(surface);
     if (out.width <= 0 || out.height <= 0) return std::nullopt;
     return out;
 }
@@ -58,7 +45,7 @@ std::optional<Pixels> SdlImageCodec::decode(const std::string& bytes) {
         SDL_RWclose(rw);
         return std::nullopt;
     }
-    return takePixels(IMG_Load_RW(rw, 1));
+    return takeImage(IMG_Load_RW(rw, 1));
 }
 
 std::optional<Pixels> SdlImageCodec::rasterizeSvg(const std::string& svg, int width, int height) {
@@ -67,7 +54,7 @@ std::optional<Pixels> SdlImageCodec::rasterizeSvg(const std::string& svg, int wi
     if (rw == nullptr) return std::nullopt;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    return takePixels(s);
+    return takeImage(s);
 }
 
 bool SdlImageCodec::encodePng(const Pixels& pixels, const std::string& file) {

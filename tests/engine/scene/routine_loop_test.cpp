@@ -1,5 +1,6 @@
-// A routine that waits in a loop on a condition holding shared state: its frame keeps that state
-// alive for as long as it runs.
+// A routine that waits in a loop on a condition holding shared state, written the way routine.h
+// asks (the condition named before the co_await): its frame keeps that state alive for as long
+// as it runs, and the state is released exactly once.
 
 #include <gtest/gtest.h>
 
