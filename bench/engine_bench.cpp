@@ -59,7 +59,8 @@ void ParseGamesList(benchmark::State& state) {
     for (int i = 0; i < 1000; ++i) {
         if (i) text += ",";
         text += "{\"id\":\"" + std::to_string(100000 + i) +
-                "\",\"state\":\"1\",\"rival\":{\"name\":\"Marta\",\"level\":\"5\"},\"lastMoveTime\":\"2026-12-29 10:00:00\"}";
+                "\",\"state\":\"1\",\"rival\":{\"name\":\"Marta\",\"level\":\"5\"},"
+                "\"lastMoveTime\":\"2026-12-29 10:00:00\"}";
     }
     text += "]}";
     for (auto _ : state) {

@@ -37,7 +37,8 @@ const char* editionName(EditionId edition) {
 
 Game::Game(GameOptions options) : options_(std::move(options)) {
     engine::Vec2 size = options_.size;
-    if (size.x <= 0 || size.y <= 0) size = options_.tablet ? engine::Vec2{1600, 1200} : engine::Vec2{1080, 1920};
+    if (size.x <= 0 || size.y <= 0)
+        size = options_.tablet ? engine::Vec2{1600, 1200} : engine::Vec2{1080, 1920};
     engine::sdl::BackendOptions bo;
     bo.title = options_.tablet ? "Vantor (tablet)" : "Vantor";
     bo.size = size;
@@ -56,15 +57,18 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     }
     engine::Clock clock = options_.simulatedClock ? engine::Clock::simulated(options_.startWallMs)
                                                   : engine::Clock::real();
-    auto transport = options_.transport ? std::move(options_.transport) : engine::makeCurlTransport();
+    auto transport =
+        options_.transport ? std::move(options_.transport) : engine::makeCurlTransport();
     app_ = std::make_unique<engine::App>(*backend_, clock, ao, std::move(transport));
 
     registry_ = std::make_unique<engine::ContentRegistry>();
     engine::registerEngineContent(*registry_);
     registerBehaviours(*registry_);
     app_->setContent(std::make_unique<engine::Content>(
-        app_->resources(), *registry_, engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
-    app_->content().loadScene(app_->world(), options_.tablet ? "scenes/tablet.xml" : "scenes/phone.xml");
+        app_->resources(), *registry_,
+        engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
+    app_->content().loadScene(app_->world(),
+                              options_.tablet ? "scenes/tablet.xml" : "scenes/phone.xml");
 }
 
 Game::~Game() {
@@ -73,8 +77,12 @@ Game::~Game() {
     backend_.reset();
 }
 
-void Game::frame() { app_->frame(); }
+void Game::frame() {
+    app_->frame();
+}
 
-int Game::run() { return app_->run(); }
+int Game::run() {
+    return app_->run();
+}
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/start.h"
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -49,7 +48,8 @@ int start(int argc, char** argv, EditionId edition) {
     }
     if (!size.empty()) {
         int w = 0, h = 0;
-        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8192 || h > 8192) {
+        if (std::sscanf(size.c_str(), "%dx%d", &w, &h) != 2 || w < 100 || h < 100 || w > 8192 ||
+            h > 8192) {
             std::fprintf(stderr, "vantor: --size takes WxH, e.g. 1080x1920\n");
             return 2;
         }

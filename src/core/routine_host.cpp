@@ -40,7 +40,8 @@ void RoutineHost::runGuarded(const std::function<void()>& action) {
 }
 
 void RoutineHost::ExecuteAction(float delay, std::function<void()> action) {
-    engine::Scheduler::of(*this).after(*this, delay, [action = std::move(action)] { runGuarded(action); });
+    engine::Scheduler::of(*this).after(*this, delay,
+                                       [action = std::move(action)] { runGuarded(action); });
 }
 
 engine::RoutineHandle RoutineHost::ExecuteRoutine(engine::Routine routine) {
@@ -68,9 +69,10 @@ void InvokerLaterClass::InvokeLater(float delay, SimpleCallback callback) {
 
 void InvokerLaterClass::invokeLater(float delay, SimpleCallback cb) {
     callback = std::move(cb);
-    engine::Scheduler::of(*this).after(*this, delay, [self = engine::Handle<InvokerLaterClass>(this)] {
-        if (auto* s = self.get()) s->onInvoke();
-    });
+    engine::Scheduler::of(*this).after(*this, delay,
+                                       [self = engine::Handle<InvokerLaterClass>(this)] {
+                                           if (auto* s = self.get()) s->onInvoke();
+                                       });
 }
 
 void InvokerLaterClass::onInvoke() {

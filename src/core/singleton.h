@@ -26,8 +26,9 @@ public:
         if (app == nullptr) return nullptr;
         State& s = app->classState<State>();
         if (s.applicationIsQuitting) {
-            engine::logWarning("[Singleton] Instance '{}{}", T::kTypeName,
-                               "' already destroyed on application quit. Won't create again - returning null.");
+            engine::logWarning(
+                "[Singleton] Instance '{}{}", T::kTypeName,
+                "' already destroyed on application quit. Won't create again - returning null.");
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> guard(s._lock);
@@ -36,7 +37,8 @@ public:
         s._instance = found.empty() ? nullptr : found.front();
         if (found.size() > 1) {
             engine::log().error(
-                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
+                "[Singleton] Something went really wrong  - there should never be more than 1 "
+                "singleton! Reopenning the scene might fix it.");
             return s._instance.get();
         }
         if (!s._instance) {
@@ -51,7 +53,8 @@ public:
 
     // Any destruction of an instance ends the type's life for the run.
     void onDestroy() final {
-        if (engine::App* app = engine::App::current()) app->classState<State>().applicationIsQuitting = true;
+        if (engine::App* app = engine::App::current())
+            app->classState<State>().applicationIsQuitting = true;
     }
 
     const char* typeName() const override { return T::kTypeName; }

@@ -57,7 +57,7 @@ App::App(Backend& backend, Clock clock, AppOptions options, std::unique_ptr<Tran
 
 App::~App() {
     detail::currentApp = this;  // objects' last steps still see their run
-    world_.reset();  // objects go first: their steps may still reach the services
+    world_.reset();             // objects go first: their steps may still reach the services
     content_.reset();
     classStates_.clear();
     sound_.reset();
@@ -67,7 +67,9 @@ App::~App() {
     detail::currentApp = previous_ == this ? nullptr : previous_;
 }
 
-void App::setContent(std::unique_ptr<Content> content) { content_ = std::move(content); }
+void App::setContent(std::unique_ptr<Content> content) {
+    content_ = std::move(content);
+}
 
 void App::updateCanvas() {
     Vec2 pixels = backend_.graphics().pixelSize();
@@ -143,6 +145,8 @@ void App::quit(int code) {
     exitCode_ = code;
 }
 
-bool App::busy() const { return tweens_->busy() || scheduler_->busy() || downloads_->busy(); }
+bool App::busy() const {
+    return tweens_->busy() || scheduler_->busy() || downloads_->busy();
+}
 
 }  // namespace engine

@@ -5,6 +5,8 @@ namespace detail {
 thread_local App* currentApp = nullptr;
 }
 
-App* App::current() { return detail::currentApp; }
+App* App::current() {
+    return detail::currentApp;
+}
 
 }  // namespace engine

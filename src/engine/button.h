@@ -10,7 +10,7 @@ namespace engine {
 // while it is interactable. A listener may destroy the button, its object or anything else;
 // the button touches nothing of itself after raising the event.
 class Button : public Selectable {
-  public:
+public:
     Event<> onClick;
 
     // Clicks the button as the player would (when interactable); for code and the test driver.

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-World& Component::world() const { return *node_->world(); }
+World& Component::world() const {
+    return *node_->world();
+}
 
 bool Component::isActiveAndEnabled() const {
     return alive() && enabled_ && node_ != nullptr && node_->activeInHierarchy();

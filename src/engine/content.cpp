@@ -1,9 +1,8 @@
 #include "engine/content.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <pugixml.hpp>
 
 #include "engine/content_expression.h"
 #include "engine/node.h"
@@ -37,14 +36,17 @@ struct Content::Document {
 
     std::string where(const pugi::xml_node& n) const {
         auto offset = static_cast<std::size_t>(std::max<std::ptrdiff_t>(n.offset_debug(), 0));
-        auto line = 1 + std::count(source.begin(), source.begin() + std::min(offset, source.size()), '\n');
+        auto line =
+            1 + std::count(source.begin(), source.begin() + std::min(offset, source.size()), '\n');
         return file + ":" + std::to_string(line);
     }
 };
 
 namespace {
 
-bool isComponentTag(std::string_view tag) { return !tag.empty() && tag[0] >= 'A' && tag[0] <= 'Z'; }
+bool isComponentTag(std::string_view tag) {
+    return !tag.empty() && tag[0] >= 'A' && tag[0] <= 'Z';
+}
 
 const char* const kDevicePrefixes[] = {"phone", "tablet"};
 const char* const kEditionPrefixes[] = {"blue", "green", "quillmoor"};
@@ -54,18 +56,21 @@ struct Point {
     Vec2 value;
 };
 const Point kPoints[] = {
-    {"center", {0.5f, 0.5f}},  {"top", {0.5f, 1}},        {"bottom", {0.5f, 0}},
-    {"left", {0, 0.5f}},       {"right", {1, 0.5f}},      {"top-left", {0, 1}},
-    {"top-right", {1, 1}},     {"bottom-left", {0, 0}},   {"bottom-right", {1, 0}},
+    {"center", {0.5f, 0.5f}}, {"top", {0.5f, 1}},      {"bottom", {0.5f, 0}},
+    {"left", {0, 0.5f}},      {"right", {1, 0.5f}},    {"top-left", {0, 1}},
+    {"top-right", {1, 1}},    {"bottom-left", {0, 0}}, {"bottom-right", {1, 0}},
 };
 struct Span {
     const char* name;
     Vec2 min, max;
 };
 const Span kSpans[] = {
-    {"stretch", {0, 0}, {1, 1}},           {"top-stretch", {0, 1}, {1, 1}},
-    {"bottom-stretch", {0, 0}, {1, 0}},    {"left-stretch", {0, 0}, {0, 1}},
-    {"right-stretch", {1, 0}, {1, 1}},     {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
+    {"stretch", {0, 0}, {1, 1}},
+    {"top-stretch", {0, 1}, {1, 1}},
+    {"bottom-stretch", {0, 0}, {1, 0}},
+    {"left-stretch", {0, 0}, {0, 1}},
+    {"right-stretch", {1, 0}, {1, 1}},
+    {"middle-stretch", {0, 0.5f}, {1, 0.5f}},
     {"center-stretch", {0.5f, 0}, {0.5f, 1}},
 };
 
@@ -85,7 +90,9 @@ std::vector<float> numbers(const std::string& text) {
 
 }  // namespace
 
-bool Attributes::has(std::string_view name) const { return values_.count(name) > 0; }
+bool Attributes::has(std::string_view name) const {
+    return values_.count(name) > 0;
+}
 
 std::optional<std::string> Attributes::get(std::string_view name) {
     auto it = values_.find(name);
@@ -160,7 +167,9 @@ std::optional<std::string> Attributes::sprite(std::string_view name) {
     fail("unknown sprite '" + *v + "'");
 }
 
-void Attributes::fail(const std::string& message) const { throw ContentError(where_, message); }
+void Attributes::fail(const std::string& message) const {
+    throw ContentError(where_, message);
+}
 
 std::vector<Attributes*> Attributes::children(std::string_view tag) {
     std::vector<Attributes*> out;
@@ -180,7 +189,8 @@ void Attributes::checkUsed() const {
     for (auto& [k, v] : values_)
         if (!v.used) fail("unknown attribute '" + k + "' on <" + tag_ + ">");
     for (auto& c : children_) {
-        if (!c.used) c.attributes->fail("unknown element <" + c.attributes->tag_ + "> in <" + tag_ + ">");
+        if (!c.used)
+            c.attributes->fail("unknown element <" + c.attributes->tag_ + "> in <" + tag_ + ">");
         c.attributes->checkUsed();
     }
 }
@@ -220,18 +230,20 @@ struct Content::Builder {
             if (auto colon = name.find(':'); colon != std::string::npos) {
                 std::string prefix = name.substr(0, colon);
                 name = name.substr(colon + 1);
-                bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes), prefix) !=
-                              std::end(kDevicePrefixes);
-                bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes), prefix) !=
-                               std::end(kEditionPrefixes);
-                if (!device && !edition) throw ContentError(a.where(), "unknown prefix '" + prefix + ":'");
+                bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes),
+                                        prefix) != std::end(kDevicePrefixes);
+                bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes),
+                                         prefix) != std::end(kEditionPrefixes);
+                if (!device && !edition)
+                    throw ContentError(a.where(), "unknown prefix '" + prefix + ":'");
                 if (device && prefix != (o.tablet ? "tablet" : "phone")) continue;
                 if (edition && prefix != o.edition) continue;
                 rank = device ? 1 : 2;
             }
             if (name == "only") continue;
             auto it = best.find(name);
-            if (it == best.end() || it->second.first <= rank) best[name] = {rank, expand(el, attr.value())};
+            if (it == best.end() || it->second.first <= rank)
+                best[name] = {rank, expand(el, attr.value())};
         }
         if (auto styles = best.find("style"); styles != best.end()) {
             std::string list = styles->second.second;
@@ -245,7 +257,8 @@ struct Content::Builder {
             }
             for (auto it = names.rbegin(); it != names.rend(); ++it) {
                 auto s = doc.styles.find(*it);
-                if (s == doc.styles.end()) throw ContentError(a.where(), "unknown style '" + *it + "'");
+                if (s == doc.styles.end())
+                    throw ContentError(a.where(), "unknown style '" + *it + "'");
                 for (auto& [k, v] : s->second)
                     if (!best.count(k)) best[k] = {-1, v};
             }
@@ -343,7 +356,9 @@ struct Content::Builder {
                 buildRepeat(parent, child);
             } else if (isComponentTag(tag)) {
                 const ComponentFactory* f = content.registry().findComponent(tag);
-                if (f == nullptr) throw ContentError(doc.where(child), "unknown behaviour <" + std::string(tag) + ">");
+                if (f == nullptr)
+                    throw ContentError(doc.where(child),
+                                       "unknown behaviour <" + std::string(tag) + ">");
                 auto a = componentAttributes(child);
                 (*f)(parent, *a);
                 a->checkUsed();
@@ -384,7 +399,8 @@ const Content::Document& Content::document(std::string_view file) {
                                        pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) {
         auto line = 1 + std::count(doc->source.begin(),
-                                   doc->source.begin() + std::min<std::size_t>(result.offset, doc->source.size()),
+                                   doc->source.begin() +
+                                       std::min<std::size_t>(result.offset, doc->source.size()),
                                    '\n');
         throw ContentError(doc->file + ":" + std::to_string(line), result.description());
     }
@@ -405,7 +421,9 @@ const Content::Document& Content::document(std::string_view file) {
             Style s;
             if (auto base = el.attribute("base")) {
                 auto b = doc->styles.find(base.value());
-                if (b == doc->styles.end()) throw ContentError(doc->where(el), std::string("unknown style '") + base.value() + "'");
+                if (b == doc->styles.end())
+                    throw ContentError(doc->where(el),
+                                       std::string("unknown style '") + base.value() + "'");
                 s = b->second;
             }
             for (auto attr : el.attributes()) {
@@ -423,13 +441,15 @@ const Content::Document& Content::document(std::string_view file) {
 void Content::loadScene(World& world, std::string_view file) {
     const Document& doc = document(file);
     auto root = doc.xml.document_element();
-    if (std::string_view(root.name()) != "scene") throw ContentError(doc.where(root), "not a <scene>");
+    if (std::string_view(root.name()) != "scene")
+        throw ContentError(doc.where(root), "not a <scene>");
     std::vector<std::function<void()>> deferred;
     Builder b{*this, doc, {}, &deferred};
     std::vector<std::unique_ptr<Node>> built;
     for (auto el : root.children()) {
         std::string_view tag = el.name();
-        if (el.type() != pugi::node_element || tag == "style" || tag == "styles" || !b.wanted(el)) continue;
+        if (el.type() != pugi::node_element || tag == "style" || tag == "styles" || !b.wanted(el))
+            continue;
         if (tag == "node") {
             built.push_back(b.buildNode(el));
         } else if (tag == "use") {
@@ -454,7 +474,8 @@ Template Content::templ(std::string_view file) {
 std::unique_ptr<Node> Content::instantiate(std::string_view file) {
     const Document& doc = document(file);
     auto root = doc.xml.document_element();
-    if (std::string_view(root.name()) != "template") throw ContentError(doc.where(root), "not a <template>");
+    if (std::string_view(root.name()) != "template")
+        throw ContentError(doc.where(root), "not a <template>");
     auto first = root.child("node");
     if (!first) throw ContentError(doc.where(root), "a template holds one <node>");
     std::vector<std::function<void()>> deferred;

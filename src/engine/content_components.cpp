@@ -21,25 +21,32 @@ void makeImage(Node& node, Attributes& a) {
     auto* img = node.add<Image>();
     readGraphic(*img, a, true);
     if (auto sprite = a.sprite("sprite")) img->setSprite(*sprite);
-    img->setType(a.choice("type", {{"simple", Image::Type::Simple}, {"sliced", Image::Type::Sliced},
-                                   {"filled", Image::Type::Filled}},
+    img->setType(a.choice("type",
+                          {{"simple", Image::Type::Simple},
+                           {"sliced", Image::Type::Sliced},
+                           {"filled", Image::Type::Filled}},
                           Image::Type::Simple));
     img->setPreserveAspect(a.flag("preserveAspect", false));
     img->setPixelsPerUnitMultiplier(a.number("pixelsPerUnit", 1));
-    img->setFillMethod(a.choice("fill", {{"horizontal", Image::FillMethod::Horizontal},
-                                         {"vertical", Image::FillMethod::Vertical},
-                                         {"radial", Image::FillMethod::Radial360}},
+    img->setFillMethod(a.choice("fill",
+                                {{"horizontal", Image::FillMethod::Horizontal},
+                                 {"vertical", Image::FillMethod::Vertical},
+                                 {"radial", Image::FillMethod::Radial360}},
                                 Image::FillMethod::Horizontal));
-    img->setFillOrigin(a.choice("origin", {{"bottom", Image::FillOrigin::Bottom}, {"right", Image::FillOrigin::Right},
-                                           {"top", Image::FillOrigin::Top}, {"left", Image::FillOrigin::Left}},
+    img->setFillOrigin(a.choice("origin",
+                                {{"bottom", Image::FillOrigin::Bottom},
+                                 {"right", Image::FillOrigin::Right},
+                                 {"top", Image::FillOrigin::Top},
+                                 {"left", Image::FillOrigin::Left}},
                                 Image::FillOrigin::Left));
     img->setFillAmount(a.number("amount", 1));
     img->setFillClockwise(a.flag("clockwise", true));
     img->setCircleMask(a.flag("circle", false));
     if (a.has("gradient")) {
-        auto dir = a.choice("gradient", {{"vertical", Image::Gradient::Vertical},
-                                         {"horizontal", Image::Gradient::Horizontal}},
-                            Image::Gradient::None);
+        auto dir = a.choice(
+            "gradient",
+            {{"vertical", Image::Gradient::Vertical}, {"horizontal", Image::Gradient::Horizontal}},
+            Image::Gradient::None);
         img->setGradient(dir, a.color("from"), a.color("to"));
     }
     if (a.flag("nativeSize", false)) img->setNativeSize();
@@ -50,10 +57,12 @@ void makeText(Node& node, Attributes& a) {
     readGraphic(*t, a, false);
     t->setFont(a.text("font", "regular"));
     t->setFontSize(a.number("size", t->fontSize()));
-    HAlign h = a.choice("align", {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
-                        HAlign::Left);
-    VAlign v = a.choice("valign", {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
-                        VAlign::Middle);
+    HAlign h = a.choice(
+        "align", {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}},
+        HAlign::Left);
+    VAlign v = a.choice(
+        "valign", {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
+        VAlign::Middle);
     t->setAlignment(h, v);
     t->setWrap(a.flag("wrap", false));
     t->setLineSpacing(a.number("lineSpacing", 1));
@@ -108,7 +117,8 @@ void makeAnimator(Node& node, Attributes& a) {
             }
             clip.tracks.push_back(std::move(track));
         }
-        for (Attributes* e : c->children("event")) clip.events.push_back({e->number("time"), e->text("name")});
+        for (Attributes* e : c->children("event"))
+            clip.events.push_back({e->number("time"), e->text("name")});
         anim->addClip(std::move(clip));
     }
     bindHandler(anim->onEnd, *anim, a.handler("onEnd"));

@@ -1,10 +1,10 @@
 #include "engine/content_expression.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -76,15 +76,20 @@ private:
         }
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
             std::size_t start = pos_;
-            while (pos_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.')) ++pos_;
+            while (pos_ < s_.size() &&
+                   (std::isdigit(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '.'))
+                ++pos_;
             return std::stod(std::string(s_.substr(start, pos_ - start)));
         }
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
             std::size_t start = pos_;
-            while (pos_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_')) ++pos_;
+            while (pos_ < s_.size() &&
+                   (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
+                ++pos_;
             auto it = scope_.find(s_.substr(start, pos_ - start));
             if (it == scope_.end())
-                throw std::runtime_error("unknown variable '" + std::string(s_.substr(start, pos_ - start)) + "'");
+                throw std::runtime_error("unknown variable '" +
+                                         std::string(s_.substr(start, pos_ - start)) + "'");
             return it->second;
         }
         fail();
@@ -110,9 +115,11 @@ std::string expandExpressions(std::string_view text, const Scope& scope) {
             ++i;
         } else if (c == '{') {
             auto end = text.find('}', i);
-            if (end == std::string_view::npos) throw std::runtime_error("unclosed '{' in '" + std::string(text) + "'");
+            if (end == std::string_view::npos)
+                throw std::runtime_error("unclosed '{' in '" + std::string(text) + "'");
             double v = evaluate(text.substr(i + 1, end - i - 1), scope);
-            out += v == std::floor(v) ? fmt::format("{}", static_cast<long long>(v)) : fmt::format("{}", v);
+            out += v == std::floor(v) ? fmt::format("{}", static_cast<long long>(v))
+                                      : fmt::format("{}", v);
             i = end;
         } else {
             out += c;

@@ -26,16 +26,18 @@ void resolve(Attributes& a, Node& node, std::string_view name, F apply) {
         Node* self = h.get();
         if (self == nullptr) return;
         Node* target = p == "." ? self : self->find(p);
-        if (target == nullptr) throw ContentError(where, n + " '" + p + "' is not below this object");
+        if (target == nullptr)
+            throw ContentError(where, n + " '" + p + "' is not below this object");
         apply(*target);
     });
 }
 
 void readSelectable(Selectable& s, Node& node, Attributes& a) {
     s.setInteractable(a.flag("interactable", true));
-    s.setTransition(a.choice("transition", {{"none", Selectable::Transition::None},
-                                            {"tint", Selectable::Transition::ColorTint},
-                                            {"sprite", Selectable::Transition::SpriteSwap}},
+    s.setTransition(a.choice("transition",
+                             {{"none", Selectable::Transition::None},
+                              {"tint", Selectable::Transition::ColorTint},
+                              {"sprite", Selectable::Transition::SpriteSwap}},
                              Selectable::Transition::ColorTint));
     Selectable::Colors colors;
     colors.normal = a.color("normalColor", colors.normal);
@@ -83,10 +85,11 @@ void makeSlider(Node& node, Attributes& a) {
     readSelectable(*s, node, a);
     s->setRange(a.number("min", 0), a.number("max", 1));
     s->setWholeNumbers(a.flag("whole", false));
-    s->setDirection(a.choice("direction", {{"left-to-right", Slider::Direction::LeftToRight},
-                                           {"right-to-left", Slider::Direction::RightToLeft},
-                                           {"bottom-to-top", Slider::Direction::BottomToTop},
-                                           {"top-to-bottom", Slider::Direction::TopToBottom}},
+    s->setDirection(a.choice("direction",
+                             {{"left-to-right", Slider::Direction::LeftToRight},
+                              {"right-to-left", Slider::Direction::RightToLeft},
+                              {"bottom-to-top", Slider::Direction::BottomToTop},
+                              {"top-to-bottom", Slider::Direction::TopToBottom}},
                              Slider::Direction::LeftToRight));
     float value = a.number("value", 0);
     Handle<Slider> h(s);
@@ -106,9 +109,10 @@ void makeScrollView(Node& node, Attributes& a) {
     auto* s = node.add<ScrollView>();
     s->setHorizontal(a.flag("horizontal", false));
     s->setVertical(a.flag("vertical", true));
-    s->setMovementType(a.choice("movement", {{"elastic", ScrollView::MovementType::Elastic},
-                                             {"clamped", ScrollView::MovementType::Clamped},
-                                             {"unrestricted", ScrollView::MovementType::Unrestricted}},
+    s->setMovementType(a.choice("movement",
+                                {{"elastic", ScrollView::MovementType::Elastic},
+                                 {"clamped", ScrollView::MovementType::Clamped},
+                                 {"unrestricted", ScrollView::MovementType::Unrestricted}},
                                 ScrollView::MovementType::Elastic));
     s->setElasticity(a.number("elasticity", s->elasticity()));
     s->setInertia(a.flag("inertia", true));
@@ -137,11 +141,16 @@ Padding readPadding(Attributes& a) {
 }
 
 Alignment readAlignment(Attributes& a) {
-    return a.choice("align", {{"upper-left", Alignment::UpperLeft}, {"upper-center", Alignment::UpperCenter},
-                              {"upper-right", Alignment::UpperRight}, {"middle-left", Alignment::MiddleLeft},
-                              {"middle-center", Alignment::MiddleCenter}, {"middle-right", Alignment::MiddleRight},
-                              {"lower-left", Alignment::LowerLeft}, {"lower-center", Alignment::LowerCenter},
-                              {"lower-right", Alignment::LowerRight}},
+    return a.choice("align",
+                    {{"upper-left", Alignment::UpperLeft},
+                     {"upper-center", Alignment::UpperCenter},
+                     {"upper-right", Alignment::UpperRight},
+                     {"middle-left", Alignment::MiddleLeft},
+                     {"middle-center", Alignment::MiddleCenter},
+                     {"middle-right", Alignment::MiddleRight},
+                     {"lower-left", Alignment::LowerLeft},
+                     {"lower-center", Alignment::LowerCenter},
+                     {"lower-right", Alignment::LowerRight}},
                     Alignment::UpperLeft);
 }
 
@@ -159,14 +168,16 @@ void makeGrid(Node& node, Attributes& a) {
     readLayout(*g, a);
     g->setCellSize(a.vec2("cell", g->cellSize()));
     g->setSpacing(a.vec2("spacing", g->spacing()));
-    g->setStartCorner(a.choice("corner", {{"upper-left", GridLayout::Corner::UpperLeft},
-                                          {"upper-right", GridLayout::Corner::UpperRight},
-                                          {"lower-left", GridLayout::Corner::LowerLeft},
-                                          {"lower-right", GridLayout::Corner::LowerRight}},
+    g->setStartCorner(a.choice("corner",
+                               {{"upper-left", GridLayout::Corner::UpperLeft},
+                                {"upper-right", GridLayout::Corner::UpperRight},
+                                {"lower-left", GridLayout::Corner::LowerLeft},
+                                {"lower-right", GridLayout::Corner::LowerRight}},
                                GridLayout::Corner::UpperLeft));
-    g->setStartAxis(a.choice("axis", {{"horizontal", GridLayout::Axis::Horizontal},
-                                      {"vertical", GridLayout::Axis::Vertical}},
-                             GridLayout::Axis::Horizontal));
+    g->setStartAxis(a.choice(
+        "axis",
+        {{"horizontal", GridLayout::Axis::Horizontal}, {"vertical", GridLayout::Axis::Vertical}},
+        GridLayout::Axis::Horizontal));
     if (a.has("columns")) {
         g->setConstraint(GridLayout::Constraint::FixedColumnCount, a.integer("columns"));
     } else if (a.has("rows")) {
@@ -185,10 +196,10 @@ void makeLinear(Node& node, Attributes& a) {
 void makeEventTrigger(Node& node, Attributes& a) {
     auto* t = node.add<EventTrigger>();
     const std::pair<const char*, PointerEventKind> kinds[] = {
-        {"onDown", PointerEventKind::Down},         {"onUp", PointerEventKind::Up},
-        {"onClick", PointerEventKind::Click},       {"onEnter", PointerEventKind::Enter},
-        {"onExit", PointerEventKind::Exit},         {"onBeginDrag", PointerEventKind::BeginDrag},
-        {"onDrag", PointerEventKind::Drag},         {"onEndDrag", PointerEventKind::EndDrag},
+        {"onDown", PointerEventKind::Down},     {"onUp", PointerEventKind::Up},
+        {"onClick", PointerEventKind::Click},   {"onEnter", PointerEventKind::Enter},
+        {"onExit", PointerEventKind::Exit},     {"onBeginDrag", PointerEventKind::BeginDrag},
+        {"onDrag", PointerEventKind::Drag},     {"onEndDrag", PointerEventKind::EndDrag},
         {"onScroll", PointerEventKind::Scroll},
     };
     for (auto& [name, kind] : kinds) bindHandler(t->on(kind), *t, a.handler(name));
@@ -198,10 +209,11 @@ void makeTextInput(Node& node, Attributes& a) {
     auto* t = node.add<TextInput>();
     readSelectable(*t, node, a);
     t->setCharacterLimit(a.integer("limit", 0));
-    t->setContentType(a.choice("content", {{"standard", TextInput::ContentType::Standard},
-                                           {"integer", TextInput::ContentType::Integer},
-                                           {"decimal", TextInput::ContentType::Decimal},
-                                           {"email", TextInput::ContentType::Email}},
+    t->setContentType(a.choice("content",
+                               {{"standard", TextInput::ContentType::Standard},
+                                {"integer", TextInput::ContentType::Integer},
+                                {"decimal", TextInput::ContentType::Decimal},
+                                {"email", TextInput::ContentType::Email}},
                                TextInput::ContentType::Standard));
     std::string initial = a.text("text");
     Handle<TextInput> h(t);

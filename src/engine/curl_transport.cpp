@@ -43,22 +43,17 @@ bool secureUrl(const std::string& url) {
 
 Failure classify(CURLcode code, bool tooLarge) {
     switch (code) {
-        case CURLE_UNSUPPORTED_PROTOCOL:
-            return Failure::RefusedScheme;
+        case CURLE_UNSUPPORTED_PROTOCOL: return Failure::RefusedScheme;
         case CURLE_COULDNT_RESOLVE_PROXY:
         case CURLE_COULDNT_RESOLVE_HOST:
         case CURLE_COULDNT_CONNECT:
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_GOT_NOTHING:
-        case CURLE_PARTIAL_FILE:
-            return Failure::NoConnection;
-        case CURLE_OPERATION_TIMEDOUT:
-            return Failure::TimeOut;
-        case CURLE_FILESIZE_EXCEEDED:
-            return Failure::BodyTooLarge;
-        case CURLE_WRITE_ERROR:
-            return tooLarge ? Failure::BodyTooLarge : Failure::Other;
+        case CURLE_PARTIAL_FILE: return Failure::NoConnection;
+        case CURLE_OPERATION_TIMEDOUT: return Failure::TimeOut;
+        case CURLE_FILESIZE_EXCEEDED: return Failure::BodyTooLarge;
+        case CURLE_WRITE_ERROR: return tooLarge ? Failure::BodyTooLarge : Failure::Other;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_SSL_CERTPROBLEM:
@@ -66,15 +61,13 @@ Failure classify(CURLcode code, bool tooLarge) {
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_ISSUER_ERROR:
         case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-        case CURLE_SSL_CRL_BADFILE:
-            return Failure::Security;
-        default:
-            return Failure::Other;
+        case CURLE_SSL_CRL_BADFILE: return Failure::Security;
+        default: return Failure::Other;
     }
 }
 
 class CurlTransport final : public Transport {
-  public:
+public:
     explicit CurlTransport(CurlOptions options) : options_(std::move(options)) {
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -126,7 +119,7 @@ class CurlTransport final : public Transport {
         return active > 0 || !done_.empty();
     }
 
-  private:
+private:
     void configure(Transfer& t, const Request& request) {
         CURL* e = t.easy;
         curl_easy_setopt(e, CURLOPT_PRIVATE, &t);

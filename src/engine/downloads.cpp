@@ -8,20 +8,13 @@ namespace engine {
 
 const char* toString(Failure failure) {
     switch (failure) {
-        case Failure::None:
-            return "none";
-        case Failure::RefusedScheme:
-            return "refused scheme";
-        case Failure::NoConnection:
-            return "no connection";
-        case Failure::TimeOut:
-            return "time-out";
-        case Failure::BodyTooLarge:
-            return "body too large";
-        case Failure::Security:
-            return "secure connection refused";
-        case Failure::Other:
-            return "transfer failed";
+        case Failure::None: return "none";
+        case Failure::RefusedScheme: return "refused scheme";
+        case Failure::NoConnection: return "no connection";
+        case Failure::TimeOut: return "time-out";
+        case Failure::BodyTooLarge: return "body too large";
+        case Failure::Security: return "secure connection refused";
+        case Failure::Other: return "transfer failed";
     }
     return "?";
 }

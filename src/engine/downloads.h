@@ -42,7 +42,7 @@ struct Response {
 // Carries transfers: the real one speaks HTTP, a test's may answer from a script. Every call
 // comes from the main thread, and none may block except waitForActivity().
 class Transport {
-  public:
+public:
     using Id = std::uint64_t;
     struct Finished {
         Id id = 0;
@@ -68,7 +68,7 @@ class Transport {
 // Any callback may start downloads and destroy anything, the owners of other downloads too;
 // an error raised in a callback is logged and goes no further.
 class Downloads {
-  public:
+public:
     using Id = Transport::Id;
     using Callback = std::function<void(const Response&)>;
 
@@ -100,7 +100,7 @@ class Downloads {
     // Whether the URL's scheme is http or https (in any letter case).
     static bool allowedScheme(std::string_view url);
 
-  private:
+private:
     struct Pending {
         std::weak_ptr<void> owner;
         Callback done;

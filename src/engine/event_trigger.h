@@ -30,7 +30,7 @@ class EventTrigger : public Component,
                      public PointerHandler,
                      public DragHandler,
                      public ScrollHandler {
-  public:
+public:
     Event<PointerEvent&>& on(PointerEventKind kind) { return events_[static_cast<int>(kind)]; }
 
     void onPointerDown(PointerEvent& e) override { raise(PointerEventKind::Down, e); }
@@ -44,7 +44,7 @@ class EventTrigger : public Component,
     void onScroll(PointerEvent& e) override;
     const char* typeName() const override { return "EventTrigger"; }
 
-  private:
+private:
     void raise(PointerEventKind kind, PointerEvent& e) { on(kind)(e); }
     bool listensForDrags();
     // The nearest active handler of type H above this object, or nullptr.

@@ -23,7 +23,7 @@ class Resources;
 // Fonts lives as long as its run (App owns it), or as long as a test keeps it. Texts outside any
 // run find the newest Fonts alive on their thread through current().
 class Fonts {
-  public:
+public:
     Fonts(Resources& resources, FontEngine& engine);
     ~Fonts();
     Fonts(const Fonts&) = delete;
@@ -48,7 +48,7 @@ class Fonts {
     // opens when that one does not.
     int face(std::string_view family, int index, int pixelSize);
 
-  private:
+private:
     bool hasGlyph(const std::string& file, char32_t ch);
 
     Resources& resources_;

@@ -27,7 +27,9 @@ void Graphic::setFadeAlpha(float a) {
     changed();
 }
 
-bool Graphic::hit(Vec2 local) const { return node().rect().localRect().contains(local); }
+bool Graphic::hit(Vec2 local) const {
+    return node().rect().localRect().contains(local);
+}
 
 void CanvasGroup::setAlpha(float a) {
     if (a == alpha_) return;

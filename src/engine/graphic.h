@@ -12,8 +12,8 @@ class Renderer;
 
 // What a drawing element needs to know while it adds its triangles.
 struct DrawContext {
-    Affine toPixels;       // from the element's own frame to pixels (origin top left)
-    float alpha = 1;       // product of the groups above
+    Affine toPixels;          // from the element's own frame to pixels (origin top left)
+    float alpha = 1;          // product of the groups above
     float pixelsPerUnit = 1;  // for rasterising at the size drawn
     Renderer* renderer = nullptr;
 };

@@ -12,7 +12,7 @@ namespace engine {
 // what the cells need: for a flexible grid the width fits a square-ish block and the height the
 // rows that the current width holds.
 class GridLayout : public LayoutGroup {
-  public:
+public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -32,10 +32,10 @@ class GridLayout : public LayoutGroup {
 
     const char* typeName() const override { return "GridLayout"; }
 
-  protected:
+protected:
     void arrange(const std::vector<Node*>& children) override;
 
-  private:
+private:
     // Columns and rows for `n` children in a rectangle of `size`.
     void cellCounts(int n, Vec2 size, int& columns, int& rows) const;
     Vec2 fitFor(int n) const;

@@ -23,7 +23,7 @@ class Text;
 // label), reused by call order from frame to frame and hidden when a frame makes fewer calls.
 // Input reaches them the normal way, so a button is clicked as any other is.
 class Gui {
-  public:
+public:
     // True in the first frame after the button drawn by this call was clicked.
     bool button(Rect canvasRect, std::string label);
     void label(Rect canvasRect, std::string text);
@@ -31,7 +31,7 @@ class Gui {
     Color buttonColor = Color::fromInt(0x665db2ff);
     Color textColor = Color::fromInt(0xffffffff);
 
-  private:
+private:
     friend class GuiScript;
     struct Entry {
         Handle<Node> node;
@@ -57,7 +57,7 @@ class Gui {
 // A behaviour whose onGui() runs in every update. The objects it draws with are children of its
 // object and go with it.
 class GuiScript : public Component {
-  public:
+public:
     GuiScript() : gui_(*this) {}
     virtual void onGui(Gui& gui) = 0;
 
@@ -66,7 +66,7 @@ class GuiScript : public Component {
     void onDestroy() override;
     const char* typeName() const override { return "GuiScript"; }
 
-  private:
+private:
     Gui gui_;
 };
 

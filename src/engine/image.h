@@ -28,7 +28,7 @@ class Texture;
 // A gradient multiplies a second colour in along one axis: `from` at the left or bottom, `to` at
 // the right or top, blended per vertex. hit() is true inside the rectangle (alpha is not tested).
 class Image : public Graphic {
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Where a fill starts: horizontal fills take Left or Right, vertical fills Bottom or Top,
@@ -76,7 +76,7 @@ class Image : public Graphic {
     bool hit(Vec2 local) const override;
     const char* typeName() const override { return "Image"; }
 
-  private:
+private:
     std::string sprite_;
     std::shared_ptr<Texture> texture_;
     Type type_ = Type::Simple;

@@ -25,18 +25,10 @@ void meshRadial(ImageMesh& m, const Rect& a, float amount, Image::FillOrigin ori
                 bool clockwise) {
     float start = 0;
     switch (origin) {
-        case Image::FillOrigin::Bottom:
-            start = -90;
-            break;
-        case Image::FillOrigin::Right:
-            start = 0;
-            break;
-        case Image::FillOrigin::Top:
-            start = 90;
-            break;
-        case Image::FillOrigin::Left:
-            start = 180;
-            break;
+        case Image::FillOrigin::Bottom: start = -90; break;
+        case Image::FillOrigin::Right: start = 0; break;
+        case Image::FillOrigin::Top: start = 90; break;
+        case Image::FillOrigin::Left: start = 180; break;
     }
     float dir = clockwise ? -1.f : 1.f;
     float sweep = amount * 360;

@@ -47,9 +47,15 @@ Node* Input::pressTargetAt(Vec2 p, const Renderer& renderer) const {
 
 void Input::handle(const InputEvent& e, const Renderer& renderer) {
     switch (e.type) {
-        case InputEvent::Type::PointerDown: pointerDownAt(toCanvas(e.position, renderer), renderer); break;
-        case InputEvent::Type::PointerMove: pointerMoveTo(toCanvas(e.position, renderer), renderer); break;
-        case InputEvent::Type::PointerUp: pointerUpAt(toCanvas(e.position, renderer), renderer); break;
+        case InputEvent::Type::PointerDown:
+            pointerDownAt(toCanvas(e.position, renderer), renderer);
+            break;
+        case InputEvent::Type::PointerMove:
+            pointerMoveTo(toCanvas(e.position, renderer), renderer);
+            break;
+        case InputEvent::Type::PointerUp:
+            pointerUpAt(toCanvas(e.position, renderer), renderer);
+            break;
         case InputEvent::Type::Wheel: {
             Graphic* g = renderer.raycast(position_);
             Component* target = g ? nearest<ScrollHandler>(&g->node()) : nullptr;
@@ -59,9 +65,7 @@ void Input::handle(const InputEvent& e, const Renderer& renderer) {
             call<ScrollHandler>(target, [&](ScrollHandler& h) { h.onScroll(pe); });
             break;
         }
-        case InputEvent::Type::Back:
-            back_ = true;
-            break;
+        case InputEvent::Type::Back: back_ = true; break;
         case InputEvent::Type::Text:
             call<TextReceiver>(focus_.get(), [&](TextReceiver& r) { r.onText(e.text); });
             break;
@@ -104,7 +108,8 @@ void Input::pointerMoveTo(Vec2 p, const Renderer& renderer) {
         }
         call<DragHandler>(drag_.get(), [&](DragHandler& h) { h.onBeginDrag(current_); });
     }
-    if (current_.dragging) call<DragHandler>(drag_.get(), [&](DragHandler& h) { h.onDrag(current_); });
+    if (current_.dragging)
+        call<DragHandler>(drag_.get(), [&](DragHandler& h) { h.onDrag(current_); });
 }
 
 void Input::pointerUpAt(Vec2 p, const Renderer& renderer) {
@@ -151,7 +156,8 @@ void Input::focus(Component* receiver) {
     Component* old = focus_.get();
     focus_ = receiver;
     call<TextReceiver>(old, [&](TextReceiver& r) { r.onFocusLost(); });
-    if (keyboardHook_ && (old != nullptr) != (receiver != nullptr)) keyboardHook_(receiver != nullptr);
+    if (keyboardHook_ && (old != nullptr) != (receiver != nullptr))
+        keyboardHook_(receiver != nullptr);
     world_.markDirty();
 }
 

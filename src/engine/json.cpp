@@ -27,20 +27,13 @@ constexpr std::size_t kIndexFrom = 16;
 
 const char* typeName(Json::Type t) {
     switch (t) {
-        case Json::Type::Absent:
-            return "absent";
-        case Json::Type::Null:
-            return "null";
-        case Json::Type::Bool:
-            return "boolean";
-        case Json::Type::Number:
-            return "number";
-        case Json::Type::String:
-            return "string";
-        case Json::Type::Array:
-            return "array";
-        case Json::Type::Object:
-            return "object";
+        case Json::Type::Absent: return "absent";
+        case Json::Type::Null: return "null";
+        case Json::Type::Bool: return "boolean";
+        case Json::Type::Number: return "number";
+        case Json::Type::String: return "string";
+        case Json::Type::Array: return "array";
+        case Json::Type::Object: return "object";
     }
     return "?";
 }
@@ -145,18 +138,13 @@ Json::Type Json::type() const {
 
 std::string Json::asText() const {
     switch (type()) {
-        case Type::Absent:
-            return {};
-        case Type::Null:
-            return "null";
-        case Type::Bool:
-            return node_->boolean ? "true" : "false";
+        case Type::Absent: return {};
+        case Type::Null: return "null";
+        case Type::Bool: return node_->boolean ? "true" : "false";
         case Type::Number:
-        case Type::String:
-            return node_->text;
+        case Type::String: return node_->text;
         case Type::Array:
-        case Type::Object:
-            return dump();
+        case Type::Object: return dump();
     }
     return {};
 }
@@ -320,17 +308,12 @@ bool operator==(const Json& a, const Json& b) {
     const Json::Node& x = *a.node_;
     const Json::Node& y = *b.node_;
     switch (x.type) {
-        case Json::Type::Bool:
-            return x.boolean == y.boolean;
+        case Json::Type::Bool: return x.boolean == y.boolean;
         case Json::Type::Number:
-        case Json::Type::String:
-            return x.text == y.text;
-        case Json::Type::Array:
-            return x.items == y.items;
-        case Json::Type::Object:
-            return x.members == y.members;
-        default:
-            return true;
+        case Json::Type::String: return x.text == y.text;
+        case Json::Type::Array: return x.items == y.items;
+        case Json::Type::Object: return x.members == y.members;
+        default: return true;
     }
 }
 
@@ -350,16 +333,10 @@ void write(std::string& out, const Json& v, int indent, int depth) {
     };
     switch (v.type()) {
         case Json::Type::Absent:
-        case Json::Type::Null:
-            out += "null";
-            return;
+        case Json::Type::Null: out += "null"; return;
         case Json::Type::Bool:
-        case Json::Type::Number:
-            out += v.asText();
-            return;
-        case Json::Type::String:
-            writeString(out, v.asText());
-            return;
+        case Json::Type::Number: out += v.asText(); return;
+        case Json::Type::String: writeString(out, v.asText()); return;
         case Json::Type::Array: {
             auto items = v.items();
             out += '[';
@@ -401,7 +378,7 @@ std::string Json::dump(int indent) const {
 
 // Receives the parser's events and builds our values, refusing to nest deeper than the limit.
 class JsonBuilder {
-  public:
+public:
     std::optional<Json> root;
     std::string error;
 
@@ -429,7 +406,7 @@ class JsonBuilder {
         return fail(std::string(what));
     }
 
-  private:
+private:
     bool fail(std::string why) {
         if (error.empty()) error = std::move(why);
         return false;

@@ -30,7 +30,7 @@ namespace engine {
 //   true for any other non-empty text ("1", "0", "null" included); false when absent or empty.
 // The keyed forms (getText("name") ...) read a member of an object.
 class Json {
-  public:
+public:
     enum class Type { Absent, Null, Bool, Number, String, Array, Object };
 
     // Limits on parsed text.
@@ -115,7 +115,7 @@ class Json {
 
     struct Node;
 
-  private:
+private:
     struct NumberTag {};
     Json(NumberTag, std::string text);
     explicit Json(std::shared_ptr<Node> node) : node_(std::move(node)) {}

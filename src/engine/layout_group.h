@@ -40,7 +40,7 @@ enum class Alignment {
 // fit on an axis it first sets its own size along that axis (keeping anchors and pivot) to what
 // the children need, so that a scroll view's content grows with them.
 class LayoutGroup : public Component {
-  public:
+public:
     const Padding& padding() const { return padding_; }
     void setPadding(const Padding& p);
     Alignment childAlignment() const { return alignment_; }
@@ -57,7 +57,7 @@ class LayoutGroup : public Component {
     void onEnable() override { dirty_ = true; }
     void lateUpdate(float dt) override;
 
-  protected:
+protected:
     // Places the children; the own rectangle's fit is the subclass's to apply first.
     virtual void arrange(const std::vector<Node*>& children) = 0;
 
@@ -70,7 +70,7 @@ class LayoutGroup : public Component {
     float alignX() const { return static_cast<float>(static_cast<int>(alignment_) % 3) * 0.5f; }
     float alignY() const { return static_cast<float>(static_cast<int>(alignment_) / 3) * 0.5f; }
 
-  private:
+private:
     struct Mark {
         Handle<Node> child;
         Vec2 size;
@@ -93,30 +93,30 @@ class LayoutGroup : public Component {
 // (controlCrossSize). With fit, the own size along the row is the sum of the children and the
 // spacing, and across it the largest child, both with the padding.
 class LinearLayout : public LayoutGroup {
-  public:
+public:
     float spacing() const { return spacing_; }
     void setSpacing(float s);
     bool controlCrossSize() const { return controlCross_; }
     void setControlCrossSize(bool on);
 
-  protected:
+protected:
     explicit LinearLayout(int axis) : axis_(axis) {}
     void arrange(const std::vector<Node*>& children) override;
 
-  private:
+private:
     int axis_;  // 0: along x, 1: along y (downwards)
     float spacing_ = 0;
     bool controlCross_ = false;
 };
 
 class HorizontalLayout : public LinearLayout {
-  public:
+public:
     HorizontalLayout() : LinearLayout(0) {}
     const char* typeName() const override { return "HorizontalLayout"; }
 };
 
 class VerticalLayout : public LinearLayout {
-  public:
+public:
     VerticalLayout() : LinearLayout(1) {}
     const char* typeName() const override { return "VerticalLayout"; }
 };

@@ -50,14 +50,17 @@ Node* Node::addChild(std::unique_ptr<Node> child, int index) {
     return raw;
 }
 
-Node* Node::addChild(std::string name) { return addChild(std::make_unique<Node>(std::move(name))); }
+Node* Node::addChild(std::string name) {
+    return addChild(std::make_unique<Node>(std::move(name)));
+}
 
 std::unique_ptr<Node> Node::detach() {
     bool wasActive = activeInHierarchy();
     std::unique_ptr<Node> self;
     auto* list = parent_ ? &parent_->children_ : world_ ? &world_->roots_ : nullptr;
     if (list != nullptr) {
-        auto it = std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
+        auto it =
+            std::find_if(list->begin(), list->end(), [&](auto& p) { return p.get() == this; });
         if (it != list->end()) {
             self = std::move(*it);
             list->erase(it);
@@ -202,7 +205,9 @@ Affine Node::localToCanvas() const {
     return m;
 }
 
-Rect Node::canvasRect() const { return localToCanvas().bounds(rect_.localRect()); }
+Rect Node::canvasRect() const {
+    return localToCanvas().bounds(rect_.localRect());
+}
 
 Node* Node::childNamed(std::string_view name) const {
     for (auto& ch : children_)

@@ -21,7 +21,7 @@ namespace engine {
 // type asked for, leniently (see Json). Setting a value equal to the stored one changes nothing.
 // Main thread only.
 class Preferences {
-  public:
+public:
     explicit Preferences(std::filesystem::path file);
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -50,7 +50,7 @@ class Preferences {
     bool save();
     bool unsaved() const { return dirty_; }
 
-  private:
+private:
     void load();
     void setAside(const std::string& why);
     void put(std::string_view key, Json value);

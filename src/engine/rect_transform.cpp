@@ -5,20 +5,36 @@
 
 namespace engine {
 
-void RectTransform::changed() { owner_.layoutChanged(); }
+void RectTransform::changed() {
+    owner_.layoutChanged();
+}
 
-#define VANTOR_SET(field, value) \
+#define VANTOR_SET(field, value)    \
     if ((field) == (value)) return; \
-    (field) = (value);           \
+    (field) = (value);              \
     changed()
 
-void RectTransform::setAnchorMin(Vec2 v) { VANTOR_SET(anchorMin_, v); }
-void RectTransform::setAnchorMax(Vec2 v) { VANTOR_SET(anchorMax_, v); }
-void RectTransform::setPivot(Vec2 v) { VANTOR_SET(pivot_, v); }
-void RectTransform::setAnchoredPosition(Vec2 v) { VANTOR_SET(anchoredPosition_, v); }
-void RectTransform::setSizeDelta(Vec2 v) { VANTOR_SET(sizeDelta_, v); }
-void RectTransform::setScale(Vec2 v) { VANTOR_SET(scale_, v); }
-void RectTransform::setRotation(float degrees) { VANTOR_SET(rotation_, degrees); }
+void RectTransform::setAnchorMin(Vec2 v) {
+    VANTOR_SET(anchorMin_, v);
+}
+void RectTransform::setAnchorMax(Vec2 v) {
+    VANTOR_SET(anchorMax_, v);
+}
+void RectTransform::setPivot(Vec2 v) {
+    VANTOR_SET(pivot_, v);
+}
+void RectTransform::setAnchoredPosition(Vec2 v) {
+    VANTOR_SET(anchoredPosition_, v);
+}
+void RectTransform::setSizeDelta(Vec2 v) {
+    VANTOR_SET(sizeDelta_, v);
+}
+void RectTransform::setScale(Vec2 v) {
+    VANTOR_SET(scale_, v);
+}
+void RectTransform::setRotation(float degrees) {
+    VANTOR_SET(rotation_, degrees);
+}
 
 #undef VANTOR_SET
 
@@ -33,9 +49,13 @@ Vec2 RectTransform::parentSize() const {
     return {r.w, r.h};
 }
 
-Vec2 RectTransform::size() const { return (anchorMax_ - anchorMin_) * parentSize() + sizeDelta_; }
+Vec2 RectTransform::size() const {
+    return (anchorMax_ - anchorMin_) * parentSize() + sizeDelta_;
+}
 
-void RectTransform::setSize(Vec2 s) { setSizeDelta(s - (anchorMax_ - anchorMin_) * parentSize()); }
+void RectTransform::setSize(Vec2 s) {
+    setSizeDelta(s - (anchorMax_ - anchorMin_) * parentSize());
+}
 
 Rect RectTransform::localRect() const {
     Vec2 s = size();

@@ -30,7 +30,7 @@ public:
     // A drawn element that input may hit, topmost last.
     struct Hit {
         Handle<Graphic> graphic;
-        Affine toLocal;  // from canvas units to the element's frame
+        Affine toLocal;            // from canvas units to the element's frame
         std::optional<Rect> clip;  // canvas units
     };
     const std::vector<Hit>& hits() const { return hits_; }

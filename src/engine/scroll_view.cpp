@@ -48,7 +48,9 @@ float springStep(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-Rect boundsOf(const Affine& m, const Rect& r) { return m.bounds(r); }
+Rect boundsOf(const Affine& m, const Rect& r) {
+    return m.bounds(r);
+}
 
 }  // namespace
 

@@ -35,7 +35,7 @@ class ScrollView : public Component,
                    public PointerHandler,
                    public DragHandler,
                    public ScrollHandler {
-  public:
+public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Event<Vec2> onValueChanged;
@@ -93,7 +93,7 @@ class ScrollView : public Component,
     void lateUpdate(float dt) override;
     const char* typeName() const override { return "ScrollView"; }
 
-  private:
+private:
     // Rectangles in the viewport's frame.
     Rect viewBounds() const;
     Rect contentBounds() const;

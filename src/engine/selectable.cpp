@@ -138,14 +138,10 @@ void Selectable::refreshState(bool instant) {
 
 Color Selectable::tintFor(State s) const {
     switch (s) {
-        case State::Highlighted:
-            return colors_.highlighted;
-        case State::Pressed:
-            return colors_.pressed;
-        case State::Disabled:
-            return colors_.disabled;
-        case State::Normal:
-            break;
+        case State::Highlighted: return colors_.highlighted;
+        case State::Pressed: return colors_.pressed;
+        case State::Disabled: return colors_.disabled;
+        case State::Normal: break;
     }
     return colors_.normal;
 }

@@ -30,7 +30,7 @@ class Node;
 // The state is checked every frame, so a group that turns interactable off shows at once.
 // Subclasses that override update(), onEnable() or onDisable() call the base version.
 class Selectable : public Component, public PointerHandler {
-  public:
+public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
     enum class Transition { None, ColorTint, SpriteSwap };
 
@@ -80,11 +80,11 @@ class Selectable : public Component, public PointerHandler {
     void update(float dt) override;
     const char* typeName() const override { return "Selectable"; }
 
-  protected:
+protected:
     // Works out the state again and starts its transition (`instant`: no fade).
     void refreshState(bool instant = false);
 
-  private:
+private:
     State evaluate() const;
     void apply(State s, bool instant);
     Color tintFor(State s) const;

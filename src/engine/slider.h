@@ -20,7 +20,7 @@ class Node;
 // offset from the pointer; a drag moves the value with the pointer. The track is the handle's
 // parent (else the fill's parent, else the slider's own object).
 class Slider : public Selectable, public DragHandler {
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     Event<float> onValueChanged;
@@ -52,7 +52,7 @@ class Slider : public Selectable, public DragHandler {
     void onEnable() override;
     const char* typeName() const override { return "Slider"; }
 
-  private:
+private:
     void set(float v, bool notify);
     float clampValue(float v) const;
     void updateVisuals();

@@ -12,7 +12,7 @@ namespace {
 
 // Holds the audio thread off while the main thread changes what it reads.
 class Locked {
-  public:
+public:
     Locked(AudioOut& out, bool active) : out_(active ? &out : nullptr) {
         if (out_ != nullptr) out_->lock();
     }
@@ -22,7 +22,7 @@ class Locked {
     Locked(const Locked&) = delete;
     Locked& operator=(const Locked&) = delete;
 
-  private:
+private:
     AudioOut* out_;
 };
 

@@ -27,7 +27,7 @@ class AudioOut;
 class Resources;
 
 class Sound {
-  public:
+public:
     static constexpr int kSampleRate = 44100;
     static constexpr int kMaxVoices = 16;
     static constexpr int kMaxVoicesOfOneSound = 4;
@@ -56,7 +56,7 @@ class Sound {
     // Voices still sounding (fading ones included).
     int voices() const;
 
-  private:
+private:
     struct Voice {
         std::shared_ptr<const Pcm> pcm;
         std::size_t frame = 0;

@@ -36,7 +36,7 @@ struct SpriteInfo {
 // holders keep it, even after the cache let it go, but not past the Graphics that made it. The
 // cache holds nothing of the scene; App owns it for the run.
 class SpriteCache {
-  public:
+public:
     SpriteCache(Resources& resources, ImageCodec& codec, Graphics& graphics);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
@@ -60,7 +60,7 @@ class SpriteCache {
     // Number of rasterisations and decodes done so far.
     int rasterizations() const { return rasterizations_; }
 
-  private:
+private:
     struct Source {
         SpriteInfo info;
         std::string file;

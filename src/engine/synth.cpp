@@ -24,7 +24,7 @@ bool toFloat(std::string_view text, float& out) {
 
 // Reads the elements of one definition, with the line of each fault.
 class Reader {
-  public:
+public:
     explicit Reader(std::string_view source) : source_(source) {}
 
     [[noreturn]] void fail(const pugi::xml_node& node, const std::string& message) const {
@@ -224,7 +224,7 @@ class Reader {
         return def;
     }
 
-  private:
+private:
     std::string_view source_;
 };
 
@@ -271,7 +271,7 @@ constexpr double kTwoPi = 6.283185307179586;
 
 // A small counter-based generator: the same seed gives the same numbers on every machine.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint64_t seed) : state_(seed) {}
     std::uint32_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -282,7 +282,7 @@ class Noise {
     float unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
     float symmetric() { return unit() * 2 - 1; }
 
-  private:
+private:
     std::uint64_t state_;
 };
 
@@ -357,7 +357,7 @@ double polyBlep(double t, double dt) {
 
 // A two-pole filter whose cutoff sweeps from one frequency to another.
 class Biquad {
-  public:
+public:
     Biquad(const FilterDef& def, int rate) : def_(def), rate_(rate) {}
     float process(float x, double progress) {
         if (counter_++ == 0 || (def_.from != def_.to && (counter_ & 15) == 0)) tune(progress);
@@ -369,7 +369,7 @@ class Biquad {
         return static_cast<float>(y);
     }
 
-  private:
+private:
     void tune(double progress) {
         double f = def_.from * std::pow(static_cast<double>(def_.to) / def_.from, progress);
         f = std::min(f, rate_ * 0.45);
@@ -417,22 +417,14 @@ void renderInstance(const Instance& in, int rate, Pcm& out) {
         double dt = std::min(hz / rate, 0.5);
         double v = 0;
         switch (l.wave) {
-            case Wave::Sine:
-                v = std::sin(kTwoPi * phase);
-                break;
-            case Wave::Triangle:
-                v = 1 - 4 * std::abs(phase - 0.5);
-                break;
-            case Wave::Saw:
-                v = 2 * phase - 1 - polyBlep(phase, dt);
-                break;
+            case Wave::Sine: v = std::sin(kTwoPi * phase); break;
+            case Wave::Triangle: v = 1 - 4 * std::abs(phase - 0.5); break;
+            case Wave::Saw: v = 2 * phase - 1 - polyBlep(phase, dt); break;
             case Wave::Square:
                 v = (phase < l.duty ? 1 : -1) + polyBlep(phase, dt) -
                     polyBlep(std::fmod(phase + 1 - l.duty, 1.0), dt);
                 break;
-            case Wave::Noise:
-                v = noise.symmetric();
-                break;
+            case Wave::Noise: v = noise.symmetric(); break;
         }
         phase += dt;
         if (phase >= 1) phase -= 1;

@@ -127,11 +127,11 @@ struct SoundDef {
 
 // A definition that cannot be read; `line` counts from 1.
 class SynthError : public std::runtime_error {
-  public:
+public:
     SynthError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
     int line() const { return line_; }
 
-  private:
+private:
     int line_;
 };
 

@@ -42,7 +42,7 @@ enum class VAlign { Top, Middle, Bottom };
 // where a plain blend gives 80. Dark text keeps its plain coverage, since linear light would
 // thin it.
 class Text : public Graphic {
-  public:
+public:
     enum class Overflow { Overflow, Shrink };
 
     Text();
@@ -85,7 +85,7 @@ class Text : public Graphic {
     void populate(DrawList& list, const DrawContext& context) override;
     const char* typeName() const override { return "Text"; }
 
-  private:
+private:
     struct State;
     void layoutInputChanged();
     Fonts* findFonts() const;

@@ -88,10 +88,8 @@ bool TextInput::accepts(char32_t ch) const {
     // Nothing goes in front of a leading minus.
     bool beforeMinus = caretPos_ == 0 && !text_.empty() && text_[0] == '-';
     switch (type_) {
-        case ContentType::Standard:
-            return true;
-        case ContentType::Integer:
-            return !beforeMinus && (digit || (ch == '-' && caretPos_ == 0));
+        case ContentType::Standard: return true;
+        case ContentType::Integer: return !beforeMinus && (digit || (ch == '-' && caretPos_ == 0));
         case ContentType::Decimal:
             return !beforeMinus && (digit || (ch == '-' && caretPos_ == 0) ||
                                     (ch == '.' && text_.find('.') == std::string::npos));

@@ -31,7 +31,7 @@ class Text;
 // Every edit and caret move keeps to whole UTF-8 sequences. Editing keys: Backspace, Delete,
 // Left, Right, Home, End, Enter.
 class TextInput : public Selectable, public TextReceiver {
-  public:
+public:
     enum class ContentType { Standard, Integer, Decimal, Email };
 
     Event<std::string> onValueChanged;
@@ -78,7 +78,7 @@ class TextInput : public Selectable, public TextReceiver {
     void update(float dt) override;
     const char* typeName() const override { return "TextInput"; }
 
-  private:
+private:
     Input* input() const;
     void assign(const std::string& utf8, bool notify);
     // Inserts what the filter and the limit let through at the caret; true when anything was.

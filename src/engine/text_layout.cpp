@@ -44,7 +44,7 @@ struct Glyph {
 };
 
 class Measurer {
-  public:
+public:
     Measurer(Fonts& fonts, const TextStyle& style) : fonts_(fonts), style_(style) {}
 
     int face(int index) {
@@ -89,7 +89,7 @@ class Measurer {
         return r.empty() ? 0 : r.back().x + r.back().width;
     }
 
-  private:
+private:
     Fonts& fonts_;
     const TextStyle& style_;
     std::vector<int> faces_;

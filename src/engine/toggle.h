@@ -21,7 +21,7 @@ class ToggleGroup;
 // raising its own event. When the group does not allow switching off, the last toggle that is on
 // stays on, whoever tries to switch it off.
 class Toggle : public Selectable {
-  public:
+public:
     Event<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
@@ -39,7 +39,7 @@ class Toggle : public Selectable {
     void onDestroy() override;
     const char* typeName() const override { return "Toggle"; }
 
-  private:
+private:
     friend class ToggleGroup;
     void set(bool on, bool notify);
     void showGraphic();
@@ -54,7 +54,7 @@ class Toggle : public Selectable {
 // by handle. When switching off is not allowed, the group switches its first toggle on at start
 // if none is on.
 class ToggleGroup : public Component {
-  public:
+public:
     bool allowSwitchOff() const { return allowSwitchOff_; }
     void setAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
 
@@ -69,7 +69,7 @@ class ToggleGroup : public Component {
     void start() override;
     const char* typeName() const override { return "ToggleGroup"; }
 
-  private:
+private:
     friend class Toggle;
     void join(Toggle& toggle);
     void leave(Toggle& toggle);

@@ -27,7 +27,9 @@ Node* World::addRoot(std::unique_ptr<Node> node, int index) {
     return raw;
 }
 
-Node* World::addRoot(std::string name) { return addRoot(std::make_unique<Node>(std::move(name))); }
+Node* World::addRoot(std::string name) {
+    return addRoot(std::make_unique<Node>(std::move(name)));
+}
 
 void World::visitActive(const std::function<void(Node&)>& fn) const {
     std::function<void(Node&)> walk = [&](Node& n) {

@@ -2,7 +2,6 @@
 // each answered by one line of JSON on standard output.
 
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -39,7 +38,8 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
             if (line.empty()) continue;
-            std::cout << harness.command(line).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            std::cout << harness.command(line).dump(-1, ' ', false,
+                                                    nlohmann::json::error_handler_t::replace)
                       << std::endl;
         }
     } catch (const std::exception& e) {

@@ -79,7 +79,9 @@ Harness::~Harness() {
     }
 }
 
-engine::App& Harness::app() { return game_->app(); }
+engine::App& Harness::app() {
+    return game_->app();
+}
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -94,7 +96,9 @@ void Harness::frames(int count) {
     }
 }
 
-void Harness::wait(double seconds) { frames(static_cast<int>(std::lround(seconds * 60.0))); }
+void Harness::wait(double seconds) {
+    frames(static_cast<int>(std::lround(seconds * 60.0)));
+}
 
 void Harness::draw() {
     auto& world = app().world();
@@ -102,7 +106,9 @@ void Harness::draw() {
     frames(1);
 }
 
-engine::Vec2 Harness::toPixels(engine::Vec2 p) { return app().renderer().canvasToPixels().apply(p); }
+engine::Vec2 Harness::toPixels(engine::Vec2 p) {
+    return app().renderer().canvasToPixels().apply(p);
+}
 
 engine::Vec2 Harness::centreOf(engine::Node& node) {
     engine::Rect r = node.rect().localRect();
@@ -229,7 +235,8 @@ std::string Harness::shot(const std::filesystem::path& file) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
     }
-    if (!app().backend().images().encodePng(pixels, file.string())) return "cannot write " + file.string();
+    if (!app().backend().images().encodePng(pixels, file.string()))
+        return "cannot write " + file.string();
     return {};
 }
 
@@ -266,7 +273,9 @@ void Harness::monkey(int steps) {
 }
 
 nlohmann::json Harness::command(std::string_view line) {
-    auto fail = [](const std::string& error) { return nlohmann::json{{"ok", false}, {"error", error}}; };
+    auto fail = [](const std::string& error) {
+        return nlohmann::json{{"ok", false}, {"error", error}};
+    };
     auto okay = [] { return nlohmann::json{{"ok", true}}; };
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.remove_suffix(1);
     auto space = line.find(' ');

@@ -2,10 +2,9 @@
 // The real client without a display, on a simulated clock, driven through the real input path.
 // The end-to-end tests and the vantor-drive program both stand on it.
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 

@@ -19,7 +19,9 @@ LogWatch::~LogWatch() {
     }
 }
 
-void LogWatch::expectError(std::string part) { expected_.push_back(std::move(part)); }
+void LogWatch::expectError(std::string part) {
+    expected_.push_back(std::move(part));
+}
 
 bool LogWatch::contains(const std::string& part) const {
     for (const auto& l : lines_)

@@ -30,11 +30,14 @@ TestRun::TestRun(std::filesystem::path contentDir, engine::Vec2 size) {
     bo.size = size;
     backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
     engine::AppOptions ao;
-    ao.contentDir = contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR) : contentDir;
+    ao.contentDir =
+        contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR) : contentDir;
     ao.dataDir = dataDir_;
     auto start = std::chrono::system_clock::now().time_since_epoch();
     app_ = std::make_unique<engine::App>(
-        *backend_, engine::Clock::simulated(std::chrono::duration_cast<std::chrono::milliseconds>(start).count()),
+        *backend_,
+        engine::Clock::simulated(
+            std::chrono::duration_cast<std::chrono::milliseconds>(start).count()),
         ao, engine::makeCurlTransport());
 }
 
@@ -45,7 +48,9 @@ TestRun::~TestRun() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-engine::World& TestRun::world() { return app_->world(); }
+engine::World& TestRun::world() {
+    return app_->world();
+}
 
 void TestRun::frames(int count) {
     for (int i = 0; i < count; ++i) app_->frame();

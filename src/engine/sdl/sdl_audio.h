@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 class SdlAudio final : public AudioOut {
-  public:
+public:
     SdlAudio() = default;
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -22,7 +22,7 @@ class SdlAudio final : public AudioOut {
     void lock() override;
     void unlock() override;
 
-  private:
+private:
     static void callback(void* self, std::uint8_t* stream, int bytes);
     std::uint32_t device_ = 0;
     bool subsystem_ = false;

@@ -81,8 +81,8 @@ SdlBackend::SdlBackend(BackendOptions options) : options_(std::move(options)) {
                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (window_->window == nullptr)
         throw std::runtime_error(std::string("No display could be opened: ") + SDL_GetError());
-    window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_ACCELERATED |
-                                                                    SDL_RENDERER_TARGETTEXTURE);
+    window_->renderer = SDL_CreateRenderer(window_->window, -1,
+                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (window_->renderer == nullptr)
         window_->renderer = SDL_CreateRenderer(window_->window, -1, SDL_RENDERER_SOFTWARE);
     if (window_->renderer == nullptr)
@@ -102,10 +102,18 @@ SdlBackend::~SdlBackend() {
     window_.reset();
 }
 
-Graphics& SdlBackend::graphics() { return *graphics_; }
-FontEngine& SdlBackend::fonts() { return *fonts_; }
-ImageCodec& SdlBackend::images() { return *images_; }
-AudioOut& SdlBackend::audio() { return *audio_; }
+Graphics& SdlBackend::graphics() {
+    return *graphics_;
+}
+FontEngine& SdlBackend::fonts() {
+    return *fonts_;
+}
+ImageCodec& SdlBackend::images() {
+    return *images_;
+}
+AudioOut& SdlBackend::audio() {
+    return *audio_;
+}
 
 DisplayInfo SdlBackend::display() const {
     DisplayInfo info = options_.display;
@@ -186,7 +194,8 @@ void SdlBackend::inject(const InputEvent& ev) {
     switch (ev.type) {
         case InputEvent::Type::PointerDown:
         case InputEvent::Type::PointerUp:
-            e.type = ev.type == InputEvent::Type::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.type =
+                ev.type == InputEvent::Type::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
             e.button.button = SDL_BUTTON_LEFT;
             e.button.state = ev.type == InputEvent::Type::PointerDown ? SDL_PRESSED : SDL_RELEASED;
             e.button.clicks = 1;
@@ -220,7 +229,9 @@ void SdlBackend::inject(const InputEvent& ev) {
             std::size_t i = 0;
             while (i < ev.text.size()) {
                 std::size_t n = std::min<std::size_t>(ev.text.size() - i, 28);
-                while (i + n < ev.text.size() && (static_cast<unsigned char>(ev.text[i + n]) & 0xC0) == 0x80) --n;
+                while (i + n < ev.text.size() &&
+                       (static_cast<unsigned char>(ev.text[i + n]) & 0xC0) == 0x80)
+                    --n;
                 SDL_Event t{};
                 t.type = SDL_TEXTINPUT;
                 ev.text.copy(t.text.text, n, i);
@@ -234,7 +245,7 @@ void SdlBackend::inject(const InputEvent& ev) {
         case InputEvent::Type::Resume:
             e.type = SDL_WINDOWEVENT;
             e.window.event = ev.type == InputEvent::Type::Pause ? SDL_WINDOWEVENT_MINIMIZED
-                                                               : SDL_WINDOWEVENT_RESTORED;
+                                                                : SDL_WINDOWEVENT_RESTORED;
             break;
         case InputEvent::Type::Quit: e.type = SDL_QUIT; break;
         case InputEvent::Type::Resize:
@@ -245,7 +256,9 @@ void SdlBackend::inject(const InputEvent& ev) {
     SDL_PushEvent(&e);
 }
 
-void SdlBackend::openUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+void SdlBackend::openUrl(const std::string& url) {
+    SDL_OpenURL(url.c_str());
+}
 
 void SdlBackend::setTextInput(bool on) {
     if (on) {

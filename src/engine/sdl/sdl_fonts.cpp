@@ -1,13 +1,13 @@
 #include "engine/sdl/sdl_fonts.h"
 
-#include "engine/sdl/sdl_surface.h"
-
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "engine/sdl/sdl_surface.h"
 
 namespace engine::sdl {
 namespace {
@@ -110,7 +110,8 @@ Pixels SdlFontEngine::render(int handle, const std::string& utf8) {
     if (f == nullptr) return out;
     out.height = TTF_FontHeight(ttf(f));
     if (utf8.empty()) return out;
-    Pixels drawn = takePixels(TTF_RenderUTF8_Blended(ttf(f), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
+    Pixels drawn =
+        takePixels(TTF_RenderUTF8_Blended(ttf(f), utf8.c_str(), SDL_Color{255, 255, 255, 255}));
     if (drawn.width > 0) out = std::move(drawn);
     return out;
 }

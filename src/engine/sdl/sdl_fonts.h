@@ -16,7 +16,7 @@ namespace engine::sdl {
 // most kOpenLimit fonts are open at once (the least recently used is closed and opened again
 // when needed), and each file is read into memory once.
 class SdlFontEngine final : public FontEngine {
-  public:
+public:
     SdlFontEngine();
     ~SdlFontEngine() override;
     SdlFontEngine(const SdlFontEngine&) = delete;
@@ -32,7 +32,7 @@ class SdlFontEngine final : public FontEngine {
 
     static constexpr std::size_t kOpenLimit = 48;
 
-  private:
+private:
     struct Face {
         std::shared_ptr<std::string> bytes;
         int pixelSize = 0;

@@ -22,7 +22,9 @@ private:
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) { resize(); }
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : renderer_(renderer) {
+    resize();
+}
 
 SdlGraphics::~SdlGraphics() {
     if (target_ != nullptr) SDL_DestroyTexture(target_);
@@ -35,8 +37,10 @@ void SdlGraphics::resize() {
     if (target_ != nullptr) SDL_DestroyTexture(target_);
     width_ = w;
     height_ = h;
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (target_ == nullptr) throw std::runtime_error(std::string("render target: ") + SDL_GetError());
+    target_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (target_ == nullptr)
+        throw std::runtime_error(std::string("render target: ") + SDL_GetError());
 }
 
 std::shared_ptr<Texture> SdlGraphics::createTexture(const Pixels& p) {
@@ -57,8 +61,9 @@ Vec2 SdlGraphics::pixelSize() const {
 void SdlGraphics::begin(Color clear) {
     resize();
     SDL_SetRenderTarget(renderer_, target_);
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
-                           static_cast<Uint8>(clear.b * 255), 255);
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(clear.r * 255),
+                           static_cast<Uint8>(clear.g * 255), static_cast<Uint8>(clear.b * 255),
+                           255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
 }
@@ -77,11 +82,14 @@ void SdlGraphics::draw(const Texture* texture, const std::vector<Vertex>& vertic
     if (vertices.empty() || indices.empty()) return;
     std::vector<SDL_Vertex> v;
     v.reserve(vertices.size());
-    auto channel = [](float c) { return static_cast<Uint8>(c <= 0 ? 0 : c >= 1 ? 255 : c * 255 + 0.5f); };
+    auto channel = [](float c) {
+        return static_cast<Uint8>(c <= 0 ? 0 : c >= 1 ? 255 : c * 255 + 0.5f);
+    };
     for (auto& x : vertices)
-        v.push_back({{x.position.x, x.position.y},
-                     {channel(x.color.r), channel(x.color.g), channel(x.color.b), channel(x.color.a)},
-                     {x.uv.x, x.uv.y}});
+        v.push_back(
+            {{x.position.x, x.position.y},
+             {channel(x.color.r), channel(x.color.g), channel(x.color.b), channel(x.color.a)},
+             {x.uv.x, x.uv.y}});
     SDL_Texture* t = texture ? static_cast<const SdlTexture*>(texture)->get() : nullptr;
     SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.data(),
                        static_cast<int>(indices.size()));

@@ -1,11 +1,11 @@
 #include "engine/sdl/sdl_images.h"
 
-#include "engine/sdl/sdl_surface.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstring>
+
+#include "engine/sdl/sdl_surface.h"
 
 namespace engine::sdl {
 namespace {

@@ -6,7 +6,7 @@
 namespace engine::sdl {
 
 class SdlImageCodec final : public ImageCodec {
-  public:
+public:
     SdlImageCodec();
     ~SdlImageCodec() override;
     std::optional<Pixels> decode(const std::string& bytes) override;

@@ -1,10 +1,10 @@
 // The test driver's commands on the real client, and the driver program's own output.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -60,7 +60,8 @@ TEST(Driver, TheProgramPrintsOnlyJsonLines) {
     auto dir = testing_support::makeTempDir("vantor-drive");
     auto script = dir / "commands.txt";
     std::ofstream(script) << "wait 0.2\nget Canvas\nbogus\ntexts\n";
-    std::string command = std::string(VANTOR_DRIVE_BIN) + " --seed 3 < " + script.string() + " 2>/dev/null";
+    std::string command =
+        std::string(VANTOR_DRIVE_BIN) + " --seed 3 < " + script.string() + " 2>/dev/null";
     FILE* out = popen(command.c_str(), "r");
     ASSERT_NE(out, nullptr);
     std::string all;
@@ -70,7 +71,8 @@ TEST(Driver, TheProgramPrintsOnlyJsonLines) {
     std::istringstream lines(all);
     std::string line;
     std::vector<bool> ok;
-    while (std::getline(lines, line)) ok.push_back(nlohmann::json::parse(line).at("ok").get<bool>());
+    while (std::getline(lines, line))
+        ok.push_back(nlohmann::json::parse(line).at("ok").get<bool>());
     EXPECT_EQ(ok, (std::vector<bool>{true, true, false, true}));
     std::filesystem::remove_all(dir);
 }

@@ -1,12 +1,13 @@
 // Actions handed to the main thread, delayed calls that clean up after themselves, and the
 // managers that exist once a run.
 
+#include "core/routine_host.h"
+
 #include <gtest/gtest.h>
 
 #include <thread>
 #include <vector>
 
-#include "core/routine_host.h"
 #include "core/singleton.h"
 #include "engine/node.h"
 #include "engine/world.h"

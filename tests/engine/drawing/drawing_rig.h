@@ -23,7 +23,7 @@
 namespace drawing_test {
 
 class CountingCodec : public engine::ImageCodec {
-  public:
+public:
     explicit CountingCodec(engine::ImageCodec& inner) : inner_(inner) {}
     std::optional<engine::Pixels> decode(const std::string& bytes) override {
         ++decodes;
@@ -39,12 +39,12 @@ class CountingCodec : public engine::ImageCodec {
     int decodes = 0;
     int rasterizations = 0;
 
-  private:
+private:
     engine::ImageCodec& inner_;
 };
 
 class CountingFontEngine : public engine::FontEngine {
-  public:
+public:
     explicit CountingFontEngine(engine::FontEngine& inner) : inner_(inner) {}
     int open(const std::string& file, int px) override { return inner_.open(file, px); }
     bool hasGlyph(int f, char32_t ch) override { return inner_.hasGlyph(f, ch); }
@@ -58,7 +58,7 @@ class CountingFontEngine : public engine::FontEngine {
     }
     int renders = 0;
 
-  private:
+private:
     engine::FontEngine& inner_;
 };
 
@@ -73,7 +73,7 @@ struct Rgba {
 };
 
 class DrawingTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kSize = 200;
     static inline const engine::Color kGround = engine::Color::fromInt(0x000000ff);
 

@@ -37,7 +37,7 @@ Ink inkOf(const engine::Pixels& p) {
 }
 
 class TextTest : public DrawingTest {
-  protected:
+protected:
     Text* text(const std::string& s, engine::Rect r, float size = 24) {
         auto* t = place("text", r)->add<Text>();
         t->setFontSize(size);

@@ -1,9 +1,10 @@
 // The run: drawing only when something changed, input through the real path, callbacks that
 // destroy their own objects, and a second run in the same process.
 
+#include "engine/app.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/app.h"
 #include "engine/button.h"
 #include "engine/image.h"
 #include "engine/node.h"

@@ -1,11 +1,12 @@
 // Screens from XML: the tree that a file builds, and the errors that name file and line.
 
+#include "engine/content.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "engine/button.h"
-#include "engine/content.h"
 #include "engine/content_components.h"
 #include "engine/node.h"
 #include "engine/resources.h"
@@ -23,8 +24,11 @@ protected:
         registry_.handler("Test.Say", [this](engine::Node& source, const std::string& arg) {
             said_.push_back(source.name() + ":" + arg);
         });
-        write("sprites/dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"><rect width="8" height="8" fill="#fff"/></svg>)");
-        write("styles/base.xml", R"(<styles><style name="label" font="bold" size="30" color="#aaa3e0"/></styles>)");
+        write(
+            "sprites/dot.svg",
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"><rect width="8" height="8" fill="#fff"/></svg>)");
+        write("styles/base.xml",
+              R"(<styles><style name="label" font="bold" size="30" color="#aaa3e0"/></styles>)");
         write("templates/row.xml", R"(<template>
   <styles file="styles/base.xml"/>
   <node name="Row" anchors="top-stretch" height="80">
@@ -41,7 +45,9 @@ protected:
         std::filesystem::create_directories(path.parent_path());
         std::ofstream(path) << text;
     }
-    engine::Content content(bool tablet = false) { return engine::Content(resources_, registry_, {tablet, "blue"}); }
+    engine::Content content(bool tablet = false) {
+        return engine::Content(resources_, registry_, {tablet, "blue"});
+    }
 
     std::filesystem::path dir_;
     engine::Resources resources_;
@@ -70,7 +76,8 @@ TEST_F(ContentTest, BuildsTheTreeWithStylesTemplatesRepeatsAndDeviceForms) {
         c.loadScene(world, "scenes/s.xml");
         engine::Node* panel = world.find("Canvas/Panel");
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->rect().sizeDelta(), (tablet ? engine::Vec2{500, 120} : engine::Vec2{300, 100}));
+        EXPECT_EQ(panel->rect().sizeDelta(),
+                  (tablet ? engine::Vec2{500, 120} : engine::Vec2{300, 100}));
         EXPECT_EQ(panel->rect().pivot(), (engine::Vec2{0.5f, 1}));
         EXPECT_EQ(panel->rect().anchoredPosition().y, -10);
         ASSERT_NE(world.find("Canvas/Row 3/Label"), nullptr);
@@ -103,8 +110,8 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
         {"<node><repeat count=\"2\"><node name=\"{j}\"/></repeat></node>", "unknown variable 'j'"},
     };
     for (const Case& c : cases) {
-        write("bad.xml", std::string("<scene>\n  <!-- line 2 -->\n  <node name=\"Canvas\">") + c.body +
-                             "</node>\n</scene>\n");
+        write("bad.xml", std::string("<scene>\n  <!-- line 2 -->\n  <node name=\"Canvas\">") +
+                             c.body + "</node>\n</scene>\n");
         engine::World world;
         auto loader = content();
         try {

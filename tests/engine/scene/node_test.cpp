@@ -1,12 +1,13 @@
 // The scene tree: ownership, lifetimes, the order of the steps, and the searches.
 
+#include "engine/node.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/node.h"
 #include "engine/world.h"
 #include "support/log_watch.h"
 
@@ -62,8 +63,8 @@ TEST(SceneTree, StepsRunInOrderOnceTheObjectIsActiveInTheWorld) {
     j.clear();
     child->setActive(true);
     world.update(0);
-    EXPECT_EQ(j, (std::vector<std::string>{"child:awake", "child:enable", "child:start", "root:update",
-                                           "child:update"}))
+    EXPECT_EQ(j, (std::vector<std::string>{"child:awake", "child:enable", "child:start",
+                                           "root:update", "child:update"}))
         << "what became active starts before the frame's updates";
     j.clear();
     world.root(0)->setActive(false);
@@ -110,8 +111,8 @@ TEST(SceneTree, AComponentMayDestroyAnythingDuringTheUpdatePass) {
     world.update(0);
     world.collectGarbage();
     EXPECT_EQ(root->childCount(), 0u);
-    EXPECT_EQ(j, (std::vector<std::string>{"first:update", "second:disable", "second:destroy", "first:disable",
-                                           "first:destroy"}))
+    EXPECT_EQ(j, (std::vector<std::string>{"first:update", "second:disable", "second:destroy",
+                                           "first:disable", "first:destroy"}))
         << "the second object, destroyed before its turn, does not update";
 }
 

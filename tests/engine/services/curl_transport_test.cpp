@@ -36,7 +36,7 @@ CurlOptions limits(std::size_t maxBody, std::chrono::milliseconds timeout = {},
 // A run's worth of downloads, driven frame by frame on the simulated clock, waiting for the
 // server in real time between frames.
 class Network {
-  public:
+public:
     explicit Network(CurlOptions options = {})
         : downloads(engine::makeCurlTransport(std::move(options))) {}
 
@@ -67,7 +67,7 @@ class Network {
 };
 
 class CurlTransportTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::LogWatch watch;
     LoopbackServer server;  // outlives the transfers, which close their connections first
     Network net;

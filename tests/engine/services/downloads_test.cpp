@@ -29,7 +29,7 @@ namespace {
 
 // Answers only when the test says so.
 class ScriptedTransport final : public Transport {
-  public:
+public:
     explicit ScriptedTransport(std::vector<Id>& log) : cancelled(log) {}
 
     std::map<Id, engine::Request> submitted;
@@ -55,7 +55,7 @@ class ScriptedTransport final : public Transport {
 };
 
 class DownloadsTest : public ::testing::Test {
-  protected:
+protected:
     DownloadsTest() {
         auto t = std::make_unique<ScriptedTransport>(cancelled);
         transport = t.get();

@@ -32,7 +32,7 @@ namespace testing_support {
 
 // A key and a certificate naming `host`, signed by itself.
 class TestCertificate {
-  public:
+public:
     explicit TestCertificate(const std::string& host) {
         key_ = EVP_EC_gen("P-256");
         cert_ = X509_new();
@@ -73,7 +73,7 @@ class TestCertificate {
         return text;
     }
 
-  private:
+private:
     EVP_PKEY* key_ = nullptr;
     X509* cert_ = nullptr;
 };
@@ -81,7 +81,7 @@ class TestCertificate {
 // Serves on a free loopback port from its own threads until destroyed. "/stall" holds its
 // answer until release() (or the server's end), so that a client's time limit can run out.
 class LoopbackServer {
-  public:
+public:
     LoopbackServer() : LoopbackServer(std::make_unique<httplib::Server>()) {}
     explicit LoopbackServer(const TestCertificate& certificate)
         : LoopbackServer(
@@ -132,7 +132,7 @@ class LoopbackServer {
         return ntohs(addr.sin_port);
     }
 
-  private:
+private:
     explicit LoopbackServer(std::unique_ptr<httplib::Server> server)
         : server_(std::move(server)), secure_(server_->is_valid() && isSecure()) {
         routes();

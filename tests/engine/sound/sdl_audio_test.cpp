@@ -17,7 +17,7 @@ namespace {
 
 // Sets the audio driver for one test and puts the old one back after it.
 class AudioDriver {
-  public:
+public:
     explicit AudioDriver(const char* name) {
         if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
         setenv("SDL_AUDIODRIVER", name, 1);
@@ -30,7 +30,7 @@ class AudioDriver {
         }
     }
 
-  private:
+private:
     std::optional<std::string> old_;
 };
 

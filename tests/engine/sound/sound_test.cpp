@@ -20,7 +20,7 @@ using engine::Sound;
 
 // Hands the mixer's fill to the test; the test plays the audio thread.
 class FakeAudio final : public engine::AudioOut {
-  public:
+public:
     explicit FakeAudio(bool works = true) : works_(works) {}
     bool start(int sampleRate, Fill fill, void* user) override {
         rate = sampleRate;
@@ -43,14 +43,14 @@ class FakeAudio final : public engine::AudioOut {
     int rate = 0;
     int locks = 0;
 
-  private:
+private:
     bool works_;
     Fill fill_ = nullptr;
     void* user_ = nullptr;
 };
 
 class SoundTest : public ::testing::Test {
-  protected:
+protected:
     SoundTest() {
         const char* pitches[] = {"A3", "E4", "A4", "E5", "A5"};
         for (int i = 0; i < 5; ++i)

@@ -17,7 +17,7 @@ using engine::Node;
 using engine::Rect;
 
 class Panel : public engine::GuiScript {
-  public:
+public:
     bool second = true;
     std::vector<std::string> pressed;
     void onGui(Gui& gui) override {

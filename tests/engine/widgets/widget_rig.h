@@ -19,7 +19,7 @@ namespace widgets_test {
 
 // A drawing surface of a phone's size that draws nothing.
 class FakeGraphics : public engine::Graphics {
-  public:
+public:
     std::shared_ptr<engine::Texture> createTexture(const engine::Pixels&) override {
         return nullptr;
     }
@@ -34,7 +34,7 @@ class FakeGraphics : public engine::Graphics {
 
 // A plain rectangle that takes input.
 class Solid : public engine::Graphic {
-  public:
+public:
     void populate(engine::DrawList&, const engine::DrawContext&) override {}
 };
 
