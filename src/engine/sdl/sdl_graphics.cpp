@@ -66,6 +66,8 @@ void SdlGraphics::begin(Color clear) {
                            255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
+    // Untextured triangles blend with the draw blend mode.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlGraphics::setClip(const std::optional<PixelRect>& clip) {

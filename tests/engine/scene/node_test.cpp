@@ -46,8 +46,8 @@ Probe* probe(Node& n, std::vector<std::string>& journal, std::string tag) {
 
 TEST(SceneTree, StepsRunInOrderOnceTheObjectIsActiveInTheWorld) {
     testing_support::LogWatch log;
+    std::vector<std::string> j;  // outlives the world, whose end still notes steps
     World world;
-    std::vector<std::string> j;
     auto root = std::make_unique<Node>("Root");
     Node* child = root->addChild("Child");
     child->setActive(false);
@@ -73,8 +73,8 @@ TEST(SceneTree, StepsRunInOrderOnceTheObjectIsActiveInTheWorld) {
 
 TEST(SceneTree, DestroyDetachesAtOnceAndFreesAtTheEndOfTheFrame) {
     testing_support::LogWatch log;
+    std::vector<std::string> j;  // outlives the world, whose end still notes steps
     World world;
-    std::vector<std::string> j;
     Node* root = world.addRoot("Root");
     Node* a = root->addChild("A");
     Node* b = a->addChild("B");
@@ -94,8 +94,8 @@ TEST(SceneTree, DestroyDetachesAtOnceAndFreesAtTheEndOfTheFrame) {
 
 TEST(SceneTree, AComponentMayDestroyAnythingDuringTheUpdatePass) {
     testing_support::LogWatch log;
+    std::vector<std::string> j;  // outlives the world, whose end still notes steps
     World world;
-    std::vector<std::string> j;
     Node* root = world.addRoot("Root");
     Node* first = root->addChild("First");
     Node* second = root->addChild("Second");
@@ -137,8 +137,8 @@ TEST(SceneTree, ScenePathsSeeActiveObjectsAndLocalPathsSeeAll) {
 
 TEST(SceneTree, ReparentingKeepsTheObjectAndMovesItsSteps) {
     testing_support::LogWatch log;
+    std::vector<std::string> j;  // outlives the world, whose end still notes steps
     World world;
-    std::vector<std::string> j;
     Node* a = world.addRoot("A");
     Node* b = world.addRoot("B");
     b->setActive(false);
