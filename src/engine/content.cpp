@@ -219,49 +219,73 @@ struct Content::Builder {
     }
 
     // The element's attributes with device and edition forms resolved and styles filled in.
-    Attributes attributes(const pugi::xml_node& el) const {
+    // The plain name of an attribute and how strongly it speaks for this run (2 edition, 1
+    // device, 0 plain), or nothing when it is for another device or edition. "with:" names a
+    // template parameter (rank -1).
+    std::optional<std::pair<std::string, int>> resolve(const std::string& raw, const std::string& where) const {
+        auto colon = raw.find(':');
+        if (colon == std::string::npos) return std::pair{raw, 0};
+        std::string prefix = raw.substr(0, colon), name = raw.substr(colon + 1);
+        if (prefix == "with") return std::pair{name, -1};
+        const auto& o = content.options();
+        bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes), prefix) !=
+                      std::end(kDevicePrefixes);
+        bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes), prefix) !=
+                       std::end(kEditionPrefixes);
+        if (!device && !edition) throw ContentError(where, "unknown prefix '" + prefix + ":'");
+        if (device && prefix != (o.tablet ? "tablet" : "phone")) return std::nullopt;
+        if (edition && prefix != o.edition) return std::nullopt;
+        return std::pair{name, device ? 1 : 2};
+    }
+
+    using Resolved = std::map<std::string, std::pair<int, std::string>, std::less<>>;
+
+    // Keeps the strongest form of each attribute.
+    void take(Resolved& into, const std::string& raw, std::string value, const std::string& where,
+              Scope* params) const {
+        auto r = resolve(raw, where);
+        if (!r) return;
+        auto& [name, rank] = *r;
+        if (rank < 0) {
+            if (params == nullptr) throw ContentError(where, "'with:' belongs on <use>");
+            (*params)[name] = std::move(value);
+            return;
+        }
+        auto it = into.find(name);
+        if (it == into.end() || it->second.first <= rank) into[name] = {rank, std::move(value)};
+    }
+
+    // The element's attributes with device and edition forms resolved and styles filled in.
+    Attributes attributes(const pugi::xml_node& el, Scope* params = nullptr) const {
         Attributes a(content, doc.where(el), el.name());
         a.deferred_ = deferred;
-        const auto& o = content.options();
-        std::map<std::string, std::pair<int, std::string>, std::less<>> best;
+        Resolved best;
         for (auto attr : el.attributes()) {
             std::string name = attr.name();
-            int rank = 0;
-            if (auto colon = name.find(':'); colon != std::string::npos) {
-                std::string prefix = name.substr(0, colon);
-                name = name.substr(colon + 1);
-                bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes),
-                                        prefix) != std::end(kDevicePrefixes);
-                bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes),
-                                         prefix) != std::end(kEditionPrefixes);
-                if (!device && !edition)
-                    throw ContentError(a.where(), "unknown prefix '" + prefix + ":'");
-                if (device && prefix != (o.tablet ? "tablet" : "phone")) continue;
-                if (edition && prefix != o.edition) continue;
-                rank = device ? 1 : 2;
-            }
             if (name == "only") continue;
-            auto it = best.find(name);
-            if (it == best.end() || it->second.first <= rank)
-                best[name] = {rank, expand(el, attr.value())};
+            take(best, name, expand(el, attr.value()), a.where(), params);
         }
         if (auto styles = best.find("style"); styles != best.end()) {
             std::string list = styles->second.second;
             best.erase(styles);
-            std::vector<std::string> names;
+            // Later styles win over earlier ones; the element's own attributes over all.
+            Resolved fromStyles;
             for (std::size_t i = 0; i < list.size();) {
                 auto j = list.find(' ', i);
                 if (j == std::string::npos) j = list.size();
-                if (j > i) names.push_back(list.substr(i, j - i));
+                if (j > i) {
+                    std::string styleName = list.substr(i, j - i);
+                    auto st = doc.styles.find(styleName);
+                    if (st == doc.styles.end())
+                        throw ContentError(a.where(), "unknown style '" + styleName + "'");
+                    Resolved one;
+                    for (auto& [k, v] : st->second) take(one, k, expand(el, v), a.where(), nullptr);
+                    for (auto& [k, v] : one) fromStyles[k] = v;
+                }
                 i = j + 1;
             }
-            for (auto it = names.rbegin(); it != names.rend(); ++it) {
-                auto s = doc.styles.find(*it);
-                if (s == doc.styles.end())
-                    throw ContentError(a.where(), "unknown style '" + *it + "'");
-                for (auto& [k, v] : s->second)
-                    if (!best.count(k)) best[k] = {-1, v};
-            }
+            for (auto& [k, v] : fromStyles)
+                if (!best.count(k)) best[k] = v;
         }
         for (auto& [k, v] : best) a.values_[k] = {v.second, false};
         return a;
@@ -325,12 +349,13 @@ struct Content::Builder {
     }
 
     std::unique_ptr<Node> buildUse(const pugi::xml_node& el) {
-        Attributes a = attributes(el);
+        Scope params;
+        Attributes a = attributes(el, &params);
         auto file = a.get("template");
         if (!file) a.fail("<use> needs a template");
         std::unique_ptr<Node> node;
         {
-            Builder inner{content, content.document(*file), {}, deferred};
+            Builder inner{content, content.document(*file), std::move(params), deferred};
             auto root = inner.doc.xml.document_element();
             auto first = root.child("node");
             if (!first) throw ContentError(inner.doc.where(root), "a template holds one <node>");
@@ -376,7 +401,7 @@ struct Content::Builder {
         a.checkUsed();
         Scope saved = scope;
         for (int i = 0; i < count; ++i) {
-            scope[var] = i;
+            scope[var] = std::to_string(i);
             buildChildren(parent, el);
         }
         scope = saved;

@@ -5,13 +5,15 @@
 //         height=".." offsets="l b r t" scale=".." rotation=".." active="false" only="tablet">
 //     <Image .../> <Text .../>   capitalised tags are components, made by the registry
 //     <node .../>                children
-//     <use template="templates/die.xml" name="Die 1" x=".."/>   a template's tree, placed here
+//     <use template="templates/row.xml" name="Row 1" x=".." with:label="ONES"/>
+//                                a template's tree, placed here; "{label}" in the template's
+//                                attributes reads the parameter
 //     <repeat count="5" var="i"> ... {i} {i+1} {i*140-280} ... </repeat>
 //   </node>
 //   <style name="title" font="bold" size="40"/>   defaults for elements that say style="title"
 //   <styles file="styles/common.xml"/>            the styles of another file
 // Any attribute may be given per device or edition beside its plain form: phone:x, tablet:x,
-// blue:sprite, green:sprite, quillmoor:sprite (edition over device over plain). An unknown tag,
+// blue:sprite, green:sprite, quillmoor:sprite (edition over device over plain), in styles too. An unknown tag,
 // attribute, behaviour, handler or sprite is a ContentError naming the file and line.
 
 #include <functional>

@@ -86,11 +86,14 @@ private:
             while (pos_ < s_.size() &&
                    (std::isalnum(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == '_'))
                 ++pos_;
-            auto it = scope_.find(s_.substr(start, pos_ - start));
-            if (it == scope_.end())
-                throw std::runtime_error("unknown variable '" +
-                                         std::string(s_.substr(start, pos_ - start)) + "'");
-            return it->second;
+            std::string name(s_.substr(start, pos_ - start));
+            auto it = scope_.find(name);
+            if (it == scope_.end()) throw std::runtime_error("unknown variable '" + name + "'");
+            char* end = nullptr;
+            double v = std::strtod(it->second.c_str(), &end);
+            if (it->second.empty() || *end != 0)
+                throw std::runtime_error("'" + name + "' is '" + it->second + "', not a number");
+            return v;
         }
         fail();
     }
@@ -117,7 +120,13 @@ std::string expandExpressions(std::string_view text, const Scope& scope) {
             auto end = text.find('}', i);
             if (end == std::string_view::npos)
                 throw std::runtime_error("unclosed '{' in '" + std::string(text) + "'");
-            double v = evaluate(text.substr(i + 1, end - i - 1), scope);
+            std::string_view inner = text.substr(i + 1, end - i - 1);
+            if (auto it = scope.find(inner); it != scope.end()) {
+                out += it->second;
+                i = end;
+                continue;
+            }
+            double v = evaluate(inner, scope);
             out += v == std::floor(v) ? fmt::format("{}", static_cast<long long>(v))
                                       : fmt::format("{}", v);
             i = end;

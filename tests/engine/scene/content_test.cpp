@@ -28,11 +28,11 @@ protected:
             "sprites/dot.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"><rect width="8" height="8" fill="#fff"/></svg>)");
         write("styles/base.xml",
-              R"(<styles><style name="label" font="bold" size="30" color="#aaa3e0"/></styles>)");
+              R"(<styles><style name="label" font="bold" size="30" tablet:size="40" color="#aaa3e0"/></styles>)");
         write("templates/row.xml", R"(<template>
   <styles file="styles/base.xml"/>
   <node name="Row" anchors="top-stretch" height="80">
-    <node name="Label" anchors="stretch"><Text style="label" text="row"/></node>
+    <node name="Label" anchors="stretch"><Text style="label" text="{label}"/></node>
   </node>
 </template>)");
     }
@@ -64,7 +64,7 @@ TEST_F(ContentTest, BuildsTheTreeWithStylesTemplatesRepeatsAndDeviceForms) {
       <Image sprite="dot" type="sliced"/>
     </node>
     <repeat count="3" var="i">
-      <use template="templates/row.xml" name="Row {i+1}" y="{i*-80}"/>
+      <use template="templates/row.xml" name="Row {i+1}" y="{i*-80}" with:label="ROW {i+1}"/>
     </repeat>
     <node name="Phone Only" only="phone"/>
     <node name="Go"><Button onClick="Test.Say(hello)"/></node>
@@ -85,7 +85,8 @@ TEST_F(ContentTest, BuildsTheTreeWithStylesTemplatesRepeatsAndDeviceForms) {
         auto* label = world.find("Canvas/Row 2/Label")->get<engine::Text>();
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->font(), "bold");
-        EXPECT_EQ(label->fontSize(), 30);
+        EXPECT_EQ(label->fontSize(), tablet ? 40 : 30) << "styles have device forms too";
+        EXPECT_EQ(label->text(), "ROW 2") << "a template reads the parameters it was placed with";
         EXPECT_EQ(world.find("Canvas/Phone Only") != nullptr, !tablet);
         world.find("Canvas/Go")->get<engine::Button>()->press();
     }
@@ -108,6 +109,8 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
         {"<node><Image color=\"blue\"/></node>", "is not a colour"},
         {"<node><ScrollView content=\"Nope\"/></node>", "content 'Nope' is not below this object"},
         {"<node><repeat count=\"2\"><node name=\"{j}\"/></repeat></node>", "unknown variable 'j'"},
+        {"<node with:label=\"x\"/>", "'with:' belongs on <use>"},
+        {"<use template=\"templates/row.xml\" with:label=\"{2*x}\" with:x=\"a\"/>", "unknown variable 'x'"},
     };
     for (const Case& c : cases) {
         write("bad.xml", std::string("<scene>\n  <!-- line 2 -->\n  <node name=\"Canvas\">") +
@@ -138,8 +141,11 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
 TEST_F(ContentTest, TemplatesMakeFreshDetachedTrees) {
     auto c = content();
     engine::Template row = c.templ("templates/row.xml");
-    auto a = row.instantiate();
-    auto b = row.instantiate();
+    EXPECT_THROW(row.instantiate(), engine::ContentError) << "a parameter the template needs is missing";
+    write("templates/plain.xml", R"(<template><node name="Plain"><node name="Label"/></node></template>)");
+    engine::Template plain = c.templ("templates/plain.xml");
+    auto a = plain.instantiate();
+    auto b = plain.instantiate();
     ASSERT_TRUE(a && b);
     EXPECT_NE(a.get(), b.get());
     EXPECT_EQ(a->parent(), nullptr);
