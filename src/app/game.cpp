@@ -3,12 +3,17 @@
 #include <functional>
 
 #include "app/behaviours.h"
+#include "app/local_server_link.h"
+#include "core/config.h"
+#include "core/localization.h"
 #include "engine/app.h"
 #include "engine/content.h"
 #include "engine/content_components.h"
 #include "engine/curl_transport.h"
 #include "engine/downloads.h"
+#include "engine/node.h"
 #include "engine/sdl/sdl_backend.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {
@@ -60,6 +65,25 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     auto transport =
         options_.transport ? std::move(options_.transport) : engine::makeCurlTransport();
     app_ = std::make_unique<engine::App>(*backend_, clock, ao, std::move(transport));
+
+    // The build's settings for the core: the edition, the server, the device's language.
+    core::Config::SetReskinVersion(options_.edition == EditionId::Green ? core::ReskinVersion::Green
+                                   : options_.edition == EditionId::Quillmoor
+                                       ? core::ReskinVersion::Quillmoor
+                                       : core::ReskinVersion::Blue);
+    if (options_.server.empty()) {
+        // No address given: the game's own server, on the same clock and seed.
+        auto node = std::make_unique<engine::Node>("Local Server");
+        node->setPersistent(true);
+        auto* link = node->add<LocalServerLink>();
+        app_->world().addRoot(std::move(node));
+        if (link->start(options_.dataDir / "server", options_.contentDir / "server", options_.seed,
+                        options_.simulatedClock))
+            core::Config::SetServerBaseUrl(link->baseUrl());
+    } else {
+        core::Config::SetServerBaseUrl(options_.server);
+    }
+    if (!options_.locale.empty()) core::Localization::SetSystemLanguage(options_.locale);
 
     registry_ = std::make_unique<engine::ContentRegistry>();
     engine::registerEngineContent(*registry_);

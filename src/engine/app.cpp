@@ -83,6 +83,13 @@ void App::updateCanvas() {
     world_->setCanvas({pixels.x / scale, pixels.y / scale}, scale);
 }
 
+Insets App::safeInsets() const {
+    Insets px = backend_.display().safeInsets;
+    float scale = world_->canvasScale();
+    if (scale <= 0) return {};
+    return {px.top / scale, px.bottom / scale, px.left / scale, px.right / scale};
+}
+
 void App::frame() {
     Scope scope(this);
     clock_.beginFrame();

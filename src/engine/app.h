@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "engine/backend.h"
 #include "engine/clock.h"
 #include "engine/geometry.h"
 #include "engine/log.h"
@@ -16,7 +17,6 @@
 
 namespace engine {
 
-class Backend;
 class Content;
 class Downloads;
 class Fonts;
@@ -103,6 +103,8 @@ public:
 
     // Recomputes the canvas from the drawing surface's size.
     void updateCanvas();
+    // The canvas area outside the display's safe area, in canvas units, per side.
+    Insets safeInsets() const;
     // Anything still moving: tweens, routines or transfers.
     bool busy() const;
 

@@ -98,10 +98,19 @@ public:
     virtual void unlock() = 0;
 };
 
+// Margins in pixels that the system keeps for itself (a notch, rounded corners, a gesture bar).
+struct Insets {
+    float top = 0;
+    float bottom = 0;
+    float left = 0;
+    float right = 0;
+};
+
 // Display facts that a phone or tablet would report.
 struct DisplayInfo {
     float dpi = 160;
     Vec2 pixelSize{1080, 1920};
+    Insets safeInsets;
     std::string deviceModel = "Desktop";
     std::string operatingSystem = "Linux";
     std::string deviceId;

@@ -200,16 +200,19 @@ void SpriteCache::trim() {
     }
 }
 
-std::shared_ptr<Texture> SpriteCache::fromBytes(const std::string& bytes) {
+std::optional<Pixels> SpriteCache::decode(const std::string& bytes) {
     auto declared = declaredSize(bytes);
     if (!declared || declared->first == 0 || declared->second == 0 ||
         declared->first > static_cast<std::uint32_t>(kMaxSide) ||
         declared->second > static_cast<std::uint32_t>(kMaxSide))
-        return nullptr;
-    auto pixels = codec_.decode(bytes);
+        return std::nullopt;
     ++rasterizations_;
-    if (!pixels) return nullptr;
-    return fromPixels(*pixels);
+    return codec_.decode(bytes);
+}
+
+std::shared_ptr<Texture> SpriteCache::fromBytes(const std::string& bytes) {
+    auto pixels = decode(bytes);
+    return pixels ? fromPixels(*pixels) : nullptr;
 }
 
 std::shared_ptr<Texture> SpriteCache::fromPixels(const Pixels& pixels) {

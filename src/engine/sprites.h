@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -51,6 +52,8 @@ public:
     // A texture from PNG or JPEG bytes; nullptr when they do not decode or the picture is over
     // kMaxSide pixels on a side (checked before decoding).
     std::shared_ptr<Texture> fromBytes(const std::string& bytes);
+    // The same check and decode, giving the pixels (to be shaped before they become a texture).
+    std::optional<Pixels> decode(const std::string& bytes);
     std::shared_ptr<Texture> fromPixels(const Pixels& pixels);
     static constexpr int kMaxSide = 4096;
 

@@ -1,0 +1,135 @@
+#include "server/schema.h"
+
+#include <array>
+
+namespace server {
+namespace {
+
+constexpr int kLayout = 1;
+
+constexpr const char* kTables = R"sql(
+CREATE TABLE users(
+  id INTEGER PRIMARY KEY,
+  is_bot INTEGER NOT NULL DEFAULT 0,
+  device_token TEXT UNIQUE,
+  first_name TEXT NOT NULL,
+  last_name TEXT NOT NULL DEFAULT '',
+  avatar TEXT NOT NULL DEFAULT '',
+  level INTEGER NOT NULL,
+  exp INTEGER NOT NULL,
+  chips INTEGER NOT NULL,
+  crystals INTEGER NOT NULL DEFAULT 0,
+  bonus_rolls INTEGER NOT NULL,
+  stars INTEGER NOT NULL DEFAULT 0,
+  stats TEXT NOT NULL DEFAULT '{}',
+  options TEXT NOT NULL DEFAULT '{}',
+  device_code TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL,
+  deleted INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE sessions(
+  token TEXT PRIMARY KEY,
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  created INTEGER NOT NULL,
+  last_request_id INTEGER,
+  last_request_key TEXT,
+  last_answer TEXT
+);
+CREATE INDEX sessions_by_user ON sessions(user_id, created);
+CREATE TABLE games(
+  id INTEGER PRIMARY KEY,
+  type INTEGER NOT NULL DEFAULT 0,
+  sub_type TEXT NOT NULL DEFAULT '',
+  state INTEGER NOT NULL,
+  user1 INTEGER NOT NULL REFERENCES users(id),
+  user2 INTEGER REFERENCES users(id),
+  next_turn INTEGER,
+  tries INTEGER NOT NULL DEFAULT 0,
+  dice TEXT NOT NULL DEFAULT '',
+  fifth1 INTEGER NOT NULL DEFAULT 0,
+  fifth2 INTEGER NOT NULL DEFAULT 0,
+  reset1 INTEGER NOT NULL DEFAULT 0,
+  reset2 INTEGER NOT NULL DEFAULT 0,
+  last_move_cell TEXT NOT NULL DEFAULT '',
+  created INTEGER NOT NULL,
+  last_move INTEGER,
+  end_time INTEGER,
+  winner INTEGER,
+  timeout INTEGER NOT NULL DEFAULT 0,
+  show1 INTEGER NOT NULL DEFAULT 0,
+  show2 INTEGER NOT NULL DEFAULT 0,
+  result1 TEXT NOT NULL DEFAULT '',
+  result2 TEXT NOT NULL DEFAULT '',
+  is_tutorial INTEGER NOT NULL DEFAULT 0,
+  rematch_id INTEGER
+);
+CREATE INDEX games_by_user1 ON games(user1, state);
+CREATE INDEX games_by_user2 ON games(user2, state);
+CREATE INDEX games_by_deadline ON games(state, end_time);
+CREATE TABLE game_cells(
+  game_id INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,
+  user_id INTEGER NOT NULL,
+  cell TEXT NOT NULL,
+  score INTEGER NOT NULL,
+  bonus INTEGER NOT NULL,
+  seq INTEGER NOT NULL,
+  PRIMARY KEY(game_id, user_id, cell)
+);
+)sql";
+
+// Server-side rivals: a name, an avatar and a level each.
+struct Rival {
+    const char* first;
+    const char* last;
+    const char* avatar;
+    int level;
+    std::int64_t exp;
+};
+constexpr std::array<Rival, 12> kRivals{{
+    {"Marta", "Vell", "avatar:a2", 5, 1120},
+    {"Oleg", "Brand", "avatar:a3", 7, 2300},
+    {"Ines", "Moraes", "avatar:a6", 3, 640},
+    {"Tobias", "Lind", "avatar:a1", 9, 3900},
+    {"Yuki", "Sato", "avatar:a5", 12, 7100},
+    {"Amara", "Okafor", "avatar:a7", 4, 1010},
+    {"Lena", "Kowal", "avatar:a4", 6, 1600},
+    {"Hugo", "Ferrant", "avatar:a8", 15, 12400},
+    {"Priya", "Nair", "avatar:a3", 8, 2950},
+    {"Sven", "Dahl", "avatar:a1", 2, 320},
+    {"Clara", "Ruiz", "avatar:a6", 10, 4700},
+    {"Milo", "Hart", "avatar:a2", 11, 5800},
+}};
+
+void seedRivals(Database& db, std::int64_t now) {
+    for (const auto& r : kRivals) {
+        db.prepare(
+              "INSERT INTO users(is_bot, first_name, last_name, avatar, level, exp, chips, "
+              "bonus_rolls, created) VALUES(1, ?, ?, ?, ?, ?, 5000, 0, ?)")
+            .with(r.first, r.last, r.avatar, r.level, r.exp, now)
+            .run();
+    }
+}
+
+}  // namespace
+
+void createSchema(Database& db, std::int64_t nowMs) {
+    std::int64_t layout = 0;
+    {
+        auto version = db.prepare("PRAGMA user_version");
+        if (version.step()) layout = version.integer(0);
+    }
+    if (layout == kLayout) return;
+    if (layout > kLayout) throw DatabaseError("the data folder holds a newer server's database");
+    db.exec("BEGIN IMMEDIATE");
+    try {
+        db.exec(kTables);
+        seedRivals(db, nowMs);
+        db.exec("PRAGMA user_version = 1");
+        db.exec("COMMIT");
+    } catch (...) {
+        db.exec("ROLLBACK");
+        throw;
+    }
+}
+
+}  // namespace server
