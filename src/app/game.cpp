@@ -6,6 +6,7 @@
 #include "app/local_server_link.h"
 #include "core/config.h"
 #include "core/localization.h"
+#include "core/main.h"
 #include "engine/app.h"
 #include "engine/content.h"
 #include "engine/content_components.h"
@@ -18,11 +19,12 @@
 namespace app {
 namespace {
 
-// What the stand-in device reports: a 5.2 inch phone or a 7.6 inch tablet.
+// What the stand-in device reports: a phone with a 5.5 inch screen or an 8 inch tablet, whatever
+// the number of pixels (the start-up tells the two apart by the diagonal).
 engine::DisplayInfo deviceFor(const GameOptions& o, engine::Vec2 size) {
     engine::DisplayInfo d;
     d.pixelSize = size;
-    d.dpi = o.tablet ? 264 : 420;
+    d.dpi = size.length() / (o.tablet ? 8.0f : 5.5f);
     d.deviceModel = o.tablet ? "Vantor Desktop Tablet" : "Vantor Desktop Phone";
     d.operatingSystem = "Android OS 13 / API-33 (desktop stand-in)";
     d.deviceId = "desktop-" + std::to_string(std::hash<std::string>{}(o.dataDir.string()));
@@ -91,8 +93,15 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     app_->setContent(std::make_unique<engine::Content>(
         app_->resources(), *registry_,
         engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
-    app_->content().loadScene(app_->world(),
-                              options_.tablet ? "scenes/tablet.xml" : "scenes/phone.xml");
+    // The first scene starts the run and asks for the phone or the tablet scene by name.
+    core::Main::hooks().loadScene = [this](const std::string& scene) {
+        app_->world().clearScene();
+        app_->content().loadScene(app_->world(), scene == core::Main::TABLET_SCENE
+                                                     ? "scenes/tablet.xml"
+                                                     : "scenes/phone.xml");
+        core::Main::setActiveScene(scene);
+    };
+    app_->content().loadScene(app_->world(), "scenes/main.xml");
 }
 
 Game::~Game() {

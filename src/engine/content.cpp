@@ -222,7 +222,8 @@ struct Content::Builder {
     // The plain name of an attribute and how strongly it speaks for this run (2 edition, 1
     // device, 0 plain), or nothing when it is for another device or edition. "with:" names a
     // template parameter (rank -1).
-    std::optional<std::pair<std::string, int>> resolve(const std::string& raw, const std::string& where) const {
+    std::optional<std::pair<std::string, int>> resolve(const std::string& raw,
+                                                       const std::string& where) const {
         auto colon = raw.find(':');
         if (colon == std::string::npos) return std::pair{raw, 0};
         std::string prefix = raw.substr(0, colon), name = raw.substr(colon + 1);
@@ -230,8 +231,8 @@ struct Content::Builder {
         const auto& o = content.options();
         bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes), prefix) !=
                       std::end(kDevicePrefixes);
-        bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes), prefix) !=
-                       std::end(kEditionPrefixes);
+        bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes),
+                                 prefix) != std::end(kEditionPrefixes);
         if (!device && !edition) throw ContentError(where, "unknown prefix '" + prefix + ":'");
         if (device && prefix != (o.tablet ? "tablet" : "phone")) return std::nullopt;
         if (edition && prefix != o.edition) return std::nullopt;

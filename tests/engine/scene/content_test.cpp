@@ -27,8 +27,9 @@ protected:
         write(
             "sprites/dot.svg",
             R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8" viewBox="0 0 8 8"><rect width="8" height="8" fill="#fff"/></svg>)");
-        write("styles/base.xml",
-              R"(<styles><style name="label" font="bold" size="30" tablet:size="40" color="#aaa3e0"/></styles>)");
+        write(
+            "styles/base.xml",
+            R"(<styles><style name="label" font="bold" size="30" tablet:size="40" color="#aaa3e0"/></styles>)");
         write("templates/row.xml", R"(<template>
   <styles file="styles/base.xml"/>
   <node name="Row" anchors="top-stretch" height="80">
@@ -110,7 +111,8 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
         {"<node><ScrollView content=\"Nope\"/></node>", "content 'Nope' is not below this object"},
         {"<node><repeat count=\"2\"><node name=\"{j}\"/></repeat></node>", "unknown variable 'j'"},
         {"<node with:label=\"x\"/>", "'with:' belongs on <use>"},
-        {"<use template=\"templates/row.xml\" with:label=\"{2*x}\" with:x=\"a\"/>", "unknown variable 'x'"},
+        {"<use template=\"templates/row.xml\" with:label=\"{2*x}\" with:x=\"a\"/>",
+         "unknown variable 'x'"},
     };
     for (const Case& c : cases) {
         write("bad.xml", std::string("<scene>\n  <!-- line 2 -->\n  <node name=\"Canvas\">") +
@@ -141,8 +143,10 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
 TEST_F(ContentTest, TemplatesMakeFreshDetachedTrees) {
     auto c = content();
     engine::Template row = c.templ("templates/row.xml");
-    EXPECT_THROW(row.instantiate(), engine::ContentError) << "a parameter the template needs is missing";
-    write("templates/plain.xml", R"(<template><node name="Plain"><node name="Label"/></node></template>)");
+    EXPECT_THROW(row.instantiate(), engine::ContentError)
+        << "a parameter the template needs is missing";
+    write("templates/plain.xml",
+          R"(<template><node name="Plain"><node name="Label"/></node></template>)");
     engine::Template plain = c.templ("templates/plain.xml");
     auto a = plain.instantiate();
     auto b = plain.instantiate();
