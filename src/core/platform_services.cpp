@@ -25,14 +25,12 @@ QX::RoutineHost* routineHost() {
 }  // namespace
 
 void Platform::InitPushMessaging(BoolCallback callback) {
-    engine::Handle<QX::RoutineHost> host(routineHost());
+    auto toMainThread = routineHost()->mainThreadSender();
     std::weak_ptr<void> life = lifetime().token();
     sdk::services().push().checkDependencies(
-        [host, life, callback = std::move(callback)](sdk::DependencyStatus status) {
+        [toMainThread, life, callback = std::move(callback)](sdk::DependencyStatus status) {
             // On the service's worker thread: only the hand-over happens here.
-            QX::RoutineHost* h = host.get();
-            if (h == nullptr) return;
-            h->ExecuteActionOnMainThread(0, [life, callback, status] {
+            toMainThread(0, [life, callback, status] {
                 if (life.expired()) return;
                 bool available = status == sdk::DependencyStatus::Available;
                 if (!available)

@@ -29,6 +29,13 @@ void RoutineHost::ExecuteActionOnMainThread(float delay, std::function<void()> a
     mainThreadQueue->entries.push_back({delay, std::move(action)});
 }
 
+std::function<void(float, std::function<void()>)> RoutineHost::mainThreadSender() const {
+    return [queue = mainThreadQueue](float delay, std::function<void()> action) {
+        std::lock_guard<std::mutex> guard(queue->lock);
+        queue->entries.push_back({delay, std::move(action)});
+    };
+}
+
 void RoutineHost::runGuarded(const std::function<void()>& action) {
     try {
         if (action) action();

@@ -34,6 +34,9 @@ public:
 
     // Hands an action over to the main thread; any thread, returns at once.
     void ExecuteActionOnMainThread(float delay, std::function<void()> action);
+    // The same hand-over as a value that another thread may keep: it stays safe to call after
+    // the host is gone (what is handed over then never runs).
+    std::function<void(float delay, std::function<void()> action)> mainThreadSender() const;
     void ExecuteActionOnMainThread(std::function<void()> action) {
         ExecuteActionOnMainThread(0, std::move(action));
     }

@@ -49,3 +49,11 @@ void RetinaSupport::processRetina() {
 }
 
 }  // namespace core
+
+namespace core {
+
+void TextEx::processRetina() {
+    if (auto* text = node().get<engine::Text>()) processRetinaForText(*text, *this);
+}
+
+}  // namespace core

@@ -45,3 +45,25 @@ private:
 };
 
 }  // namespace core
+
+namespace core {
+
+// A text that applies the scaling to itself at its first frame (the extended text widget). It
+// sits beside the object's Text and carries the flag of that text.
+class TextEx : public engine::Component, public RetinaFlag {
+public:
+    static constexpr const char* kTypeName = "TextEx";
+
+    bool isScreenScaleApplied() const override { return _isScreenScaleApplied; }
+    void setScreenScaleApplied(bool applied) override { _isScreenScaleApplied = applied; }
+
+    void start() override { processRetina(); }
+    // The same on request.
+    void processRetina();
+    const char* typeName() const override { return kTypeName; }
+
+private:
+    bool _isScreenScaleApplied = false;
+};
+
+}  // namespace core

@@ -37,8 +37,7 @@ public:
         s._instance = found.empty() ? nullptr : found.front();
         if (found.size() > 1) {
             engine::log().error(
-                "[Singleton] Something went really wrong  - there should never be more than 1 "
-                "singleton! Reopenning the scene might fix it.");
+                "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.");
             return s._instance.get();
         }
         if (!s._instance) {

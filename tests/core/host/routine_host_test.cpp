@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "core/singleton.h"
+#include "core/texture_manager.h"
 #include "engine/node.h"
+#include "engine/sprites.h"
 #include "engine/world.h"
 #include "support/log_watch.h"
 #include "support/test_run.h"
@@ -113,6 +115,23 @@ TEST(Singleton, TwoInTheSceneIsAnErrorAndDestructionIsFinalPerType) {
     run.world().addRoot("Three")->add<Beta>();
     EXPECT_EQ(Beta::Instance(), nullptr) << "quitting is final for the run";
     EXPECT_EQ(Alpha::Instance(), alpha) << "each type keeps its own flag";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TextureManager, TheFirstTextureStoredUnderANameStays) {
+    testing_support::TestRun run;
+    testing_support::LogWatch log(run.app().log());
+    auto* cache = core::utils::TextureManager::Instance();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(cache->getTexture("die_1"), nullptr);
+    engine::Pixels red{1, 1, {255, 0, 0, 255}}, blue{1, 1, {0, 0, 255, 255}};
+    auto first = run.app().sprites().fromPixels(red);
+    cache->putTexture("die_1", first);
+    cache->putTexture("die_1", run.app().sprites().fromPixels(blue));
+    EXPECT_EQ(cache->getTexture("die_1"), first);
 }
 
 }  // namespace
