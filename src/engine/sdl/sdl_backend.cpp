@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/sdl/sdl_audio.h"
@@ -67,6 +68,15 @@ SdlBackend::SdlBackend(BackendOptions options) : options_(std::move(options)) {
         throw std::runtime_error(std::string("No display could be opened (") + SDL_GetError() +
                                  "); set SDL_VIDEODRIVER=offscreen to run without one.");
     window_ = std::make_unique<Window>();
+    // Without a display SDL falls back to drawing off-screen; a window that nobody sees is no
+    // game, unless off-screen drawing was asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool invisible = driver != nullptr &&
+                     (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (options_.fitToDisplay && invisible && (asked == nullptr || std::strcmp(asked, driver) != 0))
+        throw std::runtime_error(
+            "No display could be opened; set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one.");
     int w = static_cast<int>(options_.size.x), h = static_cast<int>(options_.size.y);
     if (options_.fitToDisplay) {
         SDL_Rect usable{};

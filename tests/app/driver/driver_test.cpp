@@ -77,4 +77,20 @@ TEST(Driver, TheProgramPrintsOnlyJsonLines) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(Game, WithoutADisplayItSaysSoInOneLineAndFails) {
+    auto dir = testing_support::makeTempDir("vantor-nodisplay");
+    std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+        std::string(VANTOR_GAME_BIN) + " --data-dir " + dir.string() + " 2>&1";
+    FILE* out = popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string all;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, out)) all.append(buffer, n);
+    int status = pclose(out);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(all.find("vantor: No display could be opened"), std::string::npos) << all;
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
