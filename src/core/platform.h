@@ -114,6 +114,10 @@ public:
     // The current season-pass season.
     virtual int GetSeasonNumber() const { return 1; }
     virtual bool IsVideoAdsAvailable() const { return true; }
+    // A build for the developers' own machines; no caller asks.
+    virtual bool IsDeveloper() const { return false; }
+    // Whether the augmented-reality score sheet could run; no variant has it.
+    bool IsARSupported() const { return false; }
 
 protected:
     Platform() = default;

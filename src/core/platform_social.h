@@ -51,6 +51,8 @@ public:
 
     // What the network adds to every server request; nothing in the base.
     virtual void AddServerRequestParams(net::Parameters& parameters);
+    // What the network would add to the sign-in; nothing in the base, and never called.
+    virtual void AddAuthParams(net::Parameters& /*parameters*/) {}
     // The price text of a shop item: "$" followed by the item's text for the field.
     virtual std::string GetPriceString(const engine::Json& n, const std::string& fieldName,
                                        bool shorter) const;

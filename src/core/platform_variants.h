@@ -35,6 +35,7 @@ public:
 class PlatformStandalone : public Platform {
 public:
     void Init(SimpleCallback callback) override;
+    bool IsDeveloper() const override { return true; }
 };
 
 class PlatformWGL : public Platform {};
