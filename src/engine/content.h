@@ -166,6 +166,8 @@ private:
     const ContentRegistry& registry_;
     ContentOptions options_;
     std::map<std::string, std::unique_ptr<Document>, std::less<>> documents_;
+    std::vector<std::string>
+        reading_;  // files being read now, to refuse a file that imports itself
 };
 
 }  // namespace engine

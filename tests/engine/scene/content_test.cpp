@@ -140,6 +140,14 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
         engine::ContentError);
 }
 
+TEST_F(ContentTest, AStylesFileThatImportsItselfIsAnError) {
+    write("styles/loop.xml", R"(<styles><styles file="styles/loop.xml"/></styles>)");
+    write("scenes/loop.xml", R"(<scene><styles file="styles/loop.xml"/></scene>)");
+    engine::World world;
+    auto c = content();
+    EXPECT_THROW(c.loadScene(world, "scenes/loop.xml"), engine::ContentError);
+}
+
 TEST_F(ContentTest, TemplatesMakeFreshDetachedTrees) {
     auto c = content();
     engine::Template row = c.templ("templates/row.xml");
