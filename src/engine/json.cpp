@@ -1,3 +1,6 @@
+// Json values: construction, the lenient typed reads, and the structure of arrays and objects
+// (look-ups, building, removal, deep copies and comparison).
+
 #include "engine/json.h"
 
 #include <fmt/format.h>
@@ -5,25 +8,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <nlohmann/json.hpp>
-#include <unordered_map>
 #include <unordered_set>
 
+#include "engine/json_internal.h"
 #include "engine/log.h"
 
 namespace engine {
 
 namespace {
-
-using Ordered = nlohmann::ordered_json;
-
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-// Objects this large look keys up through an index rather than by walking their members.
-constexpr std::size_t kIndexFrom = 16;
 
 const char* typeName(Json::Type t) {
     switch (t) {
@@ -46,44 +38,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-struct Json::Node {
-    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-    Type type = Type::Null;
-    bool boolean = false;
-    std::string text;  // a string, or a number's JSON text
-    std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
-    // Key to position, built on demand for large objects; cleared when positions move.
-    mutable std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> index;
-
-    std::size_t position(std::string_view key) const {
-        if (members.size() < kIndexFrom) {
-            for (std::size_t i = 0; i < members.size(); ++i)
-                if (members[i].first == key) return i;
-            return kNone;
-        }
-        if (index.empty())
-            for (std::size_t i = 0; i < members.size(); ++i) index[members[i].first] = i;
-        auto it = index.find(key);
-        return it == index.end() ? kNone : it->second;
-    }
-
-    const Json* find(std::string_view key) const {
-        std::size_t i = position(key);
-        return i == kNone ? nullptr : &members[i].second;
-    }
-
-    void put(std::string_view key, Json value) {
-        if (std::size_t i = position(key); i != kNone) {
-            members[i].second = std::move(value);
-            return;
-        }
-        members.emplace_back(std::string(key), std::move(value));
-        if (!index.empty()) index.emplace(members.back().first, members.size() - 1);
-    }
-};
 
 Json::Json(std::nullptr_t) : node_(std::make_shared<Node>()) {}
 
@@ -315,146 +269,6 @@ bool operator==(const Json& a, const Json& b) {
         case Json::Type::Object: return x.members == y.members;
         default: return true;
     }
-}
-
-// ---- Writing ----
-
-namespace {
-
-void writeString(std::string& out, const std::string& s) {
-    out += Ordered(s).dump(-1, ' ', false, Ordered::error_handler_t::replace);
-}
-
-void write(std::string& out, const Json& v, int indent, int depth) {
-    auto newline = [&](int level) {
-        if (indent <= 0) return;
-        out += '\n';
-        out.append(static_cast<std::size_t>(indent * level), ' ');
-    };
-    switch (v.type()) {
-        case Json::Type::Absent:
-        case Json::Type::Null: out += "null"; return;
-        case Json::Type::Bool:
-        case Json::Type::Number: out += v.asText(); return;
-        case Json::Type::String: writeString(out, v.asText()); return;
-        case Json::Type::Array: {
-            auto items = v.items();
-            out += '[';
-            for (std::size_t i = 0; i < items.size(); ++i) {
-                if (i > 0) out += ',';
-                newline(depth + 1);
-                write(out, items[i], indent, depth + 1);
-            }
-            if (!items.empty()) newline(depth);
-            out += ']';
-            return;
-        }
-        case Json::Type::Object: {
-            auto members = v.members();
-            out += '{';
-            for (std::size_t i = 0; i < members.size(); ++i) {
-                if (i > 0) out += ',';
-                newline(depth + 1);
-                writeString(out, members[i].first);
-                out += indent > 0 ? ": " : ":";
-                write(out, members[i].second, indent, depth + 1);
-            }
-            if (!members.empty()) newline(depth);
-            out += '}';
-            return;
-        }
-    }
-}
-
-}  // namespace
-
-std::string Json::dump(int indent) const {
-    std::string out;
-    write(out, *this, indent, 0);
-    return out;
-}
-
-// ---- Parsing ----
-
-// Receives the parser's events and builds our values, refusing to nest deeper than the limit.
-class JsonBuilder {
-public:
-    std::optional<Json> root;
-    std::string error;
-
-    bool null() { return add(Json(nullptr)); }
-    bool boolean(bool b) { return add(Json(b)); }
-    bool number_integer(Ordered::number_integer_t n) { return add(Json(n)); }
-    bool number_unsigned(Ordered::number_unsigned_t n) { return add(Json(n)); }
-    bool number_float(Ordered::number_float_t, const std::string& text) {
-        return add(Json(Json::NumberTag{}, text));
-    }
-    bool string(std::string& s) { return add(Json(std::move(s))); }
-    bool binary(Ordered::binary_t&) { return fail("binary values are not JSON"); }
-    bool start_object(std::size_t) { return open(Json::object()); }
-    bool key(std::string& k) {
-        key_ = std::move(k);
-        return true;
-    }
-    bool end_object() { return close(); }
-    bool start_array(std::size_t) { return open(Json::array()); }
-    bool end_array() { return close(); }
-    bool parse_error(std::size_t, const std::string&, const Ordered::exception& e) {
-        std::string_view what = e.what();
-        if (auto end = what.find("] "); what.starts_with("[json.exception") && end != what.npos)
-            what.remove_prefix(end + 2);
-        return fail(std::string(what));
-    }
-
-private:
-    bool fail(std::string why) {
-        if (error.empty()) error = std::move(why);
-        return false;
-    }
-    bool add(Json value) {
-        if (open_.empty()) {
-            root = std::move(value);
-        } else if (open_.back().isArray()) {
-            open_.back().node_->items.push_back(std::move(value));
-        } else {
-            open_.back().node_->put(key_, std::move(value));
-        }
-        return true;
-    }
-    bool open(Json container) {
-        if (open_.size() >= Json::kMaxDepth)
-            return fail(fmt::format("nesting deeper than {} levels", Json::kMaxDepth));
-        add(container);
-        open_.push_back(std::move(container));
-        return true;
-    }
-    bool close() {
-        open_.pop_back();
-        return true;
-    }
-
-    std::vector<Json> open_;
-    std::string key_;
-};
-
-std::optional<Json> Json::parse(std::string_view text, std::string* error) {
-    auto failed = [&](std::string why) -> std::optional<Json> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
-    if (text.size() > kMaxBytes)
-        return failed(
-            fmt::format("JSON text of {} bytes is over the limit of {}", text.size(), kMaxBytes));
-    JsonBuilder builder;
-    bool ok = false;
-    try {
-        ok = Ordered::sax_parse(text.begin(), text.end(), &builder);
-    } catch (const std::exception& e) {  // the parser reports through the builder; to be sure
-        return failed(e.what());
-    }
-    if (!ok || !builder.root) return failed(builder.error.empty() ? "bad JSON" : builder.error);
-    if (error) error->clear();
-    return std::move(builder.root);
 }
 
 }  // namespace engine
