@@ -6,16 +6,27 @@
 #include "engine/node.h"
 #include "engine/sound.h"
 #include "engine/world.h"
+#include "ui/button_click.h"
+#include "ui/popup_bkg.h"
+#include "ui/rays.h"
+#include "ui/sound_manager.h"
+#include "ui/sound_source.h"
 
 namespace app {
 
 void registerBehaviours(engine::ContentRegistry& registry) {
     registry.component("Main",
                        [](engine::Node& node, engine::Attributes&) { node.add<core::Main>(); });
-    // "Sound.Play(roll)": plays a sound of the content folder.
+    registry.component("ButtonClick", ui::ButtonClick::fromContent);
+    registry.component("SoundSource", ui::SoundSource::fromContent);
+    registry.component("PopupBkgScript", ui::PopupBkgScript::fromContent);
+    registry.component("RaysScript", ui::RaysScript::fromContent);
+    // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
+    // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {
-        if (engine::World* w = source.world(); w != nullptr && w->app() != nullptr)
-            w->app()->sound().play(name);
+        engine::World* w = source.world();
+        if (w == nullptr || w->app() == nullptr || !ui::SoundManager::inst().soundIsOn) return;
+        w->app()->sound().play(name);
     });
 }
 
