@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "ui/button_click.h"
 #include "ui/popup_bkg.h"
+#include "ui/popup_content.h"
 #include "ui/rays.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_source.h"
@@ -21,6 +22,7 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     registry.component("SoundSource", ui::SoundSource::fromContent);
     registry.component("PopupBkgScript", ui::PopupBkgScript::fromContent);
     registry.component("RaysScript", ui::RaysScript::fromContent);
+    ui::registerPopupContent(registry);
     // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
     // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {

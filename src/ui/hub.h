@@ -1,0 +1,60 @@
+#pragma once
+// What the screens of the UI shell ask of the match screen: the templates their popups are made
+// from, the edition font and the safe-area insets. The match screen implements Hub and installs
+// itself; until it does, the hub of the run is one made from the content folder, which knows the
+// generic popups and alerts only.
+//
+// An installed hub is held weakly through its owner: once the owner is destroyed the run falls
+// back to the content's hub. Main thread only.
+
+#include <string>
+
+#include "engine/content.h"
+
+namespace engine {
+class Object;
+}
+
+namespace ui {
+
+// The popup templates the hub holds, one per popup. A template that is not valid makes nothing
+// (the popup manager logs it).
+struct PopupTemplates {
+    engine::Template infoPopupTemplate;
+    engine::Template confirmTemplate;
+    engine::Template waitingPopupTemplate;
+    engine::Template loadingIndicatorTemplate;
+    engine::Template facebookAlertTemplate;
+    engine::Template networkAlertTemplate;
+    engine::Template updateAlertTemplate;
+    // Popups of later screens; empty until their screens fill them.
+    engine::Template seasonRewardsPopupTemplate;
+    engine::Template seasonPassPromoPopupTemplate;
+    engine::Template vipPopupTemplate;
+    engine::Template starterPackTemplate;
+    engine::Template debugConsoleTemplate;
+
+    // The generic popups and alerts of the content folder ("templates/ui/...").
+    static PopupTemplates generic(engine::Content& content);
+};
+
+class Hub {
+public:
+    virtual ~Hub() = default;
+
+    virtual const PopupTemplates& templates() const = 0;
+    // The edition font as a font family; empty: texts keep their own.
+    virtual std::string editionFont() const { return {}; }
+    // Safe-area insets in canvas units.
+    virtual float uiSafeTop() const { return 0; }
+    virtual float uiSafeBottom() const { return 0; }
+
+    // The hub of the run being driven: the installed one while its owner lives, else the
+    // content's; nullptr without a run or content.
+    static Hub* current();
+    // Makes `hub` the run's hub for as long as `owner` lives; the hub must live at least as long
+    // (the match screen is both).
+    static void install(Hub& hub, const engine::Object& owner);
+};
+
+}  // namespace ui
