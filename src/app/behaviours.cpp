@@ -6,10 +6,12 @@
 #include "engine/node.h"
 #include "engine/sound.h"
 #include "engine/world.h"
+#include "lobby/lobby_content.h"
 #include "ui/button_click.h"
 #include "ui/popup_bkg.h"
 #include "ui/popup_content.h"
 #include "ui/rays.h"
+#include "ui/result_popup.h"
 #include "ui/sound_manager.h"
 #include "ui/sound_source.h"
 
@@ -23,6 +25,8 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     registry.component("PopupBkgScript", ui::PopupBkgScript::fromContent);
     registry.component("RaysScript", ui::RaysScript::fromContent);
     ui::registerPopupContent(registry);
+    ui::registerResultContent(registry);
+    lobby::registerLobbyContent(registry);
     // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
     // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {

@@ -15,6 +15,7 @@
 #include "engine/node.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
+#include "services/social_setup.h"
 
 namespace app {
 namespace {
@@ -85,6 +86,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     } else {
         core::Config::SetServerBaseUrl(options_.server);
     }
+    // The social network: the Facebook platform over the local stand-in SDK.
+    services::installSocialPlatform(core::Config::serverBaseUrl());
     if (!options_.locale.empty()) core::Localization::SetSystemLanguage(options_.locale);
 
     registry_ = std::make_unique<engine::ContentRegistry>();
