@@ -52,6 +52,9 @@ PopupTemplates PopupTemplates::generic(engine::Content& content) {
     t.facebookAlertTemplate = load(content, "templates/ui/facebook_alert.xml");
     t.networkAlertTemplate = load(content, "templates/ui/network_alert.xml");
     t.updateAlertTemplate = load(content, "templates/ui/update_alert.xml");
+    t.gameResultPopupTemplate = load(content, "templates/ui/game_result_popup.xml");
+    t.singleGameResultPopupTemplate = load(content, "templates/ui/single_game_result_popup.xml");
+    t.levelUpPopupTemplate = load(content, "templates/ui/level_up_popup.xml");
     return t;
 }
 

@@ -27,6 +27,9 @@ struct PopupTemplates {
     engine::Template facebookAlertTemplate;
     engine::Template networkAlertTemplate;
     engine::Template updateAlertTemplate;
+    engine::Template gameResultPopupTemplate;
+    engine::Template singleGameResultPopupTemplate;
+    engine::Template levelUpPopupTemplate;
     // Popups of later screens; empty until their screens fill them.
     engine::Template seasonRewardsPopupTemplate;
     engine::Template seasonPassPromoPopupTemplate;
