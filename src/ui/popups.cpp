@@ -87,8 +87,9 @@ void Show(const ElementRef& element) {
     obj->setName(obj->name() + " " + std::to_string(app->clock().wallSeconds()));
     U::ScaleAndStretch(obj);
 
-    PopupParamsRef parameters =
-        element->parameters ? element->parameters : std::make_shared<PopupParams>();
+    // The map lives as long as the popup, so that a popup may keep what Init handed it.
+    if (!element->parameters) element->parameters = std::make_shared<PopupParams>();
+    PopupParamsRef parameters = element->parameters;
     element->obj = obj;
     s->popups.push_back(element);
     std::weak_ptr<PopupElement> weak = element;
