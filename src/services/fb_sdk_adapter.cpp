@@ -195,13 +195,16 @@ void FbSdkAdapter::applyUserInfo(const engine::Json& me) {
 void FbSdkAdapter::GetFriends(OnGetFriendsDelegate callback) {
     engine::Handle<FbSdkAdapter> self(this);
     FbAdapter::GetFriends(std::move(callback), [self](GetFriendsFromFbCallback answer) {
-        if (!self) return;
-        self->sdk_->graphRequest("/me/friends?fields=first_name,last_name,picture.width(128)", {},
-                                 [answer](const std::string& body) {
-                                     auto json = engine::Json::parse(body);
-                                     answer(json ? *json : engine::Json());
-                                 });
+        if (auto* s = self.get()) s->GetFriendsFromFbApi(answer);
     });
+}
+
+void FbSdkAdapter::GetFriendsFromFbApi(const GetFriendsFromFbCallback& answer) {
+    sdk_->graphRequest("/me/friends?fields=first_name,last_name,picture.width(128)", {},
+                       [answer](const std::string& body) {
+                           auto json = engine::Json::parse(body);
+                           answer(json ? *json : engine::Json());
+                       });
 }
 
 void FbSdkAdapter::InviteFriend(const std::optional<std::string>& /*socialId*/,

@@ -38,6 +38,9 @@ protected:
     std::string publicPicture(const std::string& id) const override;
 
 private:
+    // The friends as the social network's graph answers "/me/friends" (absent on failure).
+    void GetFriendsFromFbApi(const GetFriendsFromFbCallback& answer);
+
     void FBInit(core::SimpleCallback callback);
     void OnLogin(core::SimpleCallback callback);
     void OnLogout(core::SimpleCallback callback);

@@ -61,4 +61,11 @@ std::string FbJsAdapter::publicPicture(const std::string&) const {
     return {};
 }
 
+std::string OdnoklassnikiWebplayerAPI::StringDictionaryToJSON(
+    const std::map<std::string, std::string>& values) {
+    engine::Json object = engine::Json::object();
+    for (const auto& [key, value] : values) object.set(key, engine::Json(value));
+    return object.dump();
+}
+
 }  // namespace services

@@ -1,10 +1,16 @@
 #pragma once
 // Placeholders that keep the social interfaces complete: the Odnoklassniki and VKontakte
-// platforms and the browser kind of the Facebook adapter. Nothing in this build creates them.
-// Their unbuilt operations log a "not implemented" error and never call back; the rest keep the
-// base behaviour.
+// platforms with the web player's bridge, and the browser kind of the Facebook adapter. Nothing in
+// this build creates them. Their unbuilt operations log a "not implemented" error and never call
+// back; the rest keep the base behaviour.
+
+#include <functional>
+#include <map>
+#include <string>
 
 #include "core/platform_social.h"
+#include "engine/component.h"
+#include "engine/json.h"
 #include "services/fb_adapter.h"
 
 namespace services {
@@ -53,6 +59,22 @@ public:
 
 protected:
     std::string publicPicture(const std::string& id) const override;
+};
+
+// The web player's bridge of the other social network; nothing uses it in this build. Its one
+// operation writes a text map as a JSON object, keys and values escaped as JSON wants them (an
+// empty map is "{}").
+class OdnoklassnikiWebplayerAPI : public engine::Component {
+public:
+    static std::string StringDictionaryToJSON(const std::map<std::string, std::string>& values);
+    const char* typeName() const override { return "OdnoklassnikiWebplayerAPI"; }
+};
+
+class OkAPI : public OdnoklassnikiWebplayerAPI {
+public:
+    using CallAPICallback = std::function<void(const engine::Json&)>;
+    using OnAuthInfoCallback = std::function<void(const std::map<std::string, std::string>&)>;
+    const char* typeName() const override { return "OkAPI"; }
 };
 
 }  // namespace services

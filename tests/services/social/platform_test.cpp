@@ -1,5 +1,6 @@
 // The platform's face: invitations, the friend list as the core's JSON, the language.
 
+#include "engine/json.h"
 #include "sdk/social_local.h"
 #include "services/social_platform_fb.h"
 #include "services/social_stubs.h"
@@ -136,6 +137,18 @@ TEST_F(PlatformTest, PlaceholdersReportTheirUnbuiltOperations) {
     vk.GetFriends([&](const engine::Json&) { called = true; });
     EXPECT_FALSE(called);
     EXPECT_TRUE(watch_.contains("VK.GetFriends is not implemented"));
+}
+
+TEST(OdnoklassnikiWebplayerAPI, WritesTextMapsAsEscapedJsonObjects) {
+    testing_support::LogWatch log;
+    using services::OdnoklassnikiWebplayerAPI;
+    EXPECT_EQ(OdnoklassnikiWebplayerAPI::StringDictionaryToJSON({}), "{}");
+    std::string text = OdnoklassnikiWebplayerAPI::StringDictionaryToJSON(
+        {{"name", "Marta \"M\" O'Neil"}, {"note", "line\nbreak\\"}});
+    auto back = engine::Json::parse(text);
+    ASSERT_TRUE(back) << text;
+    EXPECT_EQ(back->getText("name"), "Marta \"M\" O'Neil");
+    EXPECT_EQ(back->getText("note"), "line\nbreak\\");
 }
 
 }  // namespace
