@@ -22,30 +22,44 @@ std::filesystem::path makeTempDir(const char* prefix) {
     throw std::runtime_error("no temporary folder could be made");
 }
 
-TestRun::TestRun(std::filesystem::path contentDir, engine::Vec2 size) {
+TestRun::TestRun(TestRunOptions o) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    dataDir_ = makeTempDir("vantor-test");
+    ownsData_ = o.dataDir.empty();
+    dataDir_ = ownsData_ ? makeTempDir("vantor-test") : o.dataDir;
     engine::sdl::BackendOptions bo;
-    bo.size = size;
+    bo.size = o.size;
+    bo.display = o.display;
     backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
     engine::AppOptions ao;
     ao.contentDir =
-        contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR) : contentDir;
+        o.contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR) : o.contentDir;
     ao.dataDir = dataDir_;
-    auto start = std::chrono::system_clock::now().time_since_epoch();
+    std::int64_t start = o.wallStartMs;
+    if (start == 0) {
+        auto now = std::chrono::system_clock::now().time_since_epoch();
+        start = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+    }
     app_ = std::make_unique<engine::App>(
-        *backend_,
-        engine::Clock::simulated(
-            std::chrono::duration_cast<std::chrono::milliseconds>(start).count()),
-        ao, engine::makeCurlTransport());
+        *backend_, engine::Clock::simulated(start, o.step), ao,
+        o.transport ? std::move(o.transport) : engine::makeCurlTransport());
 }
+
+TestRun::TestRun(std::filesystem::path contentDir, engine::Vec2 size)
+    : TestRun([&] {
+          TestRunOptions o;
+          o.contentDir = std::move(contentDir);
+          o.size = size;
+          return o;
+      }()) {}
 
 TestRun::~TestRun() {
     app_.reset();
     backend_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
+    if (ownsData_) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
+    }
 }
 
 engine::World& TestRun::world() {

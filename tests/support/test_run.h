@@ -1,17 +1,31 @@
 #pragma once
-// A whole engine run for tests: the off-screen backend, a simulated clock, a temporary data
-// folder and a content folder of the test's choosing (the build's content by default).
+// A whole engine run for tests: the off-screen backend, a simulated clock, a data folder and a
+// content folder of the test's choosing (by default a fresh temporary folder, removed at the end,
+// and the build's content).
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
 #include "engine/app.h"
+#include "engine/downloads.h"
 #include "engine/sdl/sdl_backend.h"
 
 namespace testing_support {
 
+struct TestRunOptions {
+    std::filesystem::path contentDir;  // empty: the build's content
+    std::filesystem::path dataDir;     // empty: a fresh temporary folder, removed at the end
+    engine::Vec2 size{750, 1334};      // the drawing surface in pixels
+    engine::DisplayInfo display;       // what the device reports of itself
+    std::int64_t wallStartMs = 0;      // the simulated wall clock at start; 0: now
+    double step = 1.0 / 60.0;          // seconds a frame
+    std::unique_ptr<engine::Transport> transport;  // empty: the real one
+};
+
 class TestRun {
 public:
+    explicit TestRun(TestRunOptions options);
     explicit TestRun(std::filesystem::path contentDir = {}, engine::Vec2 size = {750, 1334});
     ~TestRun();
     TestRun(const TestRun&) = delete;
@@ -28,6 +42,7 @@ public:
 
 private:
     std::filesystem::path dataDir_;
+    bool ownsData_ = true;
     std::unique_ptr<engine::sdl::SdlBackend> backend_;
     std::unique_ptr<engine::App> app_;
 };

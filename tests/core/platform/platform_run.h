@@ -56,50 +56,22 @@ struct RunOptions {
 
 class PlatformRun {
 public:
-    explicit PlatformRun(RunOptions options = {}) : ownsData_(options.dataDir.empty()) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("TZ", "UTC", 1);
-        tzset();
-        dataDir_ = ownsData_ ? testing_support::makeTempDir("vantor-platform") : options.dataDir;
-        engine::sdl::BackendOptions bo;
-        bo.size = options.size;
-        bo.display = options.display;
-        backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
-        engine::AppOptions ao;
-        ao.contentDir = VANTOR_TEST_CONTENT_DIR;
-        ao.dataDir = dataDir_;
-        engine::CurlOptions co;
-        co.timeout = options.transferLimit;
-        app_ =
-            std::make_unique<engine::App>(*backend_, engine::Clock::simulated(options.wallStartMs),
-                                          ao, engine::makeCurlTransport(co));
-    }
-    ~PlatformRun() {
-        app_.reset();
-        backend_.reset();
-        if (ownsData_) {
-            std::error_code ec;
-            std::filesystem::remove_all(dataDir_, ec);
-        }
-    }
-    PlatformRun(const PlatformRun&) = delete;
-    PlatformRun& operator=(const PlatformRun&) = delete;
+    explicit PlatformRun(RunOptions options = {}) : run_(runOptions(options)) {}
 
-    engine::App& app() { return *app_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-    double now() const { return app_->clock().time(); }
+    engine::App& app() { return run_.app(); }
+    const std::filesystem::path& dataDir() const { return run_.dataDir(); }
+    double now() { return run_.app().clock().time(); }
 
     // How long a transfer under way may hold a frame, in real time.
     std::chrono::milliseconds hold{2000};
 
     // One frame of 1/60 s, held while a transfer is under way (see `hold`).
     void frame() {
-        auto& downloads = app_->downloads();
+        auto& downloads = run_.app().downloads();
         auto start = std::chrono::steady_clock::now();
         while (downloads.busy() && std::chrono::steady_clock::now() - start < hold)
             if (downloads.waitForActivity(20)) break;
-        app_->frame();
+        run_.app().frame();
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
@@ -116,17 +88,27 @@ public:
     }
 
     std::string readFile(const std::string& name) const {
-        std::ifstream in(dataDir_ / name, std::ios::binary);
+        std::ifstream in(run_.dataDir() / name, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
 private:
-    bool ownsData_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
-    std::unique_ptr<engine::App> app_;
+    static testing_support::TestRunOptions runOptions(const RunOptions& options) {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        testing_support::TestRunOptions o;
+        o.dataDir = options.dataDir;
+        o.size = options.size;
+        o.display = options.display;
+        o.wallStartMs = options.wallStartMs;
+        engine::CurlOptions co;
+        co.timeout = options.transferLimit;
+        o.transport = engine::makeCurlTransport(co);
+        return o;
+    }
+    testing_support::TestRun run_;
 };
 
 }  // namespace platform_test

@@ -35,45 +35,26 @@ public:
     static constexpr double kStep = 0.25;  // seconds a frame, exact in binary
 
     explicit RecordsRun(std::filesystem::path dataDir = {}, std::int64_t wallStartMs = kWallStartMs)
-        : ownsData_(dataDir.empty()) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setTimeZone("UTC");
-        dataDir_ = ownsData_ ? testing_support::makeTempDir("vantor-records") : dataDir;
-        engine::sdl::BackendOptions bo;
-        bo.size = {750, 1334};
-        backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
-        engine::AppOptions ao;
-        ao.contentDir = VANTOR_TEST_CONTENT_DIR;
-        ao.dataDir = dataDir_;
-        app_ =
-            std::make_unique<engine::App>(*backend_, engine::Clock::simulated(wallStartMs, kStep),
-                                          ao, engine::makeCurlTransport());
-        app_->frame();  // the first frame takes no time
+        : run_(options(std::move(dataDir), wallStartMs)) {
+        run_.app().frame();  // the first frame takes no time
     }
-    ~RecordsRun() {
-        app_.reset();
-        backend_.reset();
-        if (ownsData_) {
-            std::error_code ec;
-            std::filesystem::remove_all(dataDir_, ec);
-        }
-    }
-    RecordsRun(const RecordsRun&) = delete;
-    RecordsRun& operator=(const RecordsRun&) = delete;
 
-    engine::App& app() { return *app_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    engine::App& app() { return run_.app(); }
+    const std::filesystem::path& dataDir() const { return run_.dataDir(); }
     // Advances the simulated clock by whole seconds.
-    void seconds(int count) {
-        for (int i = 0; i < count * 4; ++i) app_->frame();
-    }
+    void seconds(int count) { run_.frames(count * 4); }
 
 private:
-    bool ownsData_;
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
-    std::unique_ptr<engine::App> app_;
+    static testing_support::TestRunOptions options(std::filesystem::path dataDir,
+                                                   std::int64_t wallStartMs) {
+        setTimeZone("UTC");
+        testing_support::TestRunOptions o;
+        o.dataDir = std::move(dataDir);
+        o.wallStartMs = wallStartMs;
+        o.step = kStep;
+        return o;
+    }
+    testing_support::TestRun run_;
 };
 
 inline engine::Json json(std::string_view text) {

@@ -68,62 +68,49 @@ struct RunOptions {
 
 class TextsRun {
 public:
-    explicit TextsRun(RunOptions options = {}) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dataDir_ = testing_support::makeTempDir("vantor-texts");
-        engine::sdl::BackendOptions bo;
-        bo.size = {375, 667};
-        backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
-        engine::AppOptions ao;
-        ao.contentDir = options.contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR)
-                                                   : options.contentDir;
-        ao.dataDir = dataDir_;
-        auto transport = std::make_unique<ScriptedTransport>();
-        transport_ = transport.get();
-        app_ = std::make_unique<engine::App>(*backend_, engine::Clock::simulated(1714550400000), ao,
-                                             std::move(transport));
-        watch_ = std::make_unique<testing_support::LogWatch>(app_->log());
+    explicit TextsRun(RunOptions options = {}) : run_(runOptions(options, transport_)) {
+        watch_ = std::make_unique<testing_support::LogWatch>(run_.app().log());
         core::Config::SetReskinVersion(options.edition);
         if (options.scene != nullptr) {
             core::Main::setActiveScene(options.scene);
             core::Platform::detect(nullptr);
         }
     }
-    ~TextsRun() {
-        watch_.reset();
-        app_.reset();
-        backend_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
     TextsRun(const TextsRun&) = delete;
     TextsRun& operator=(const TextsRun&) = delete;
 
-    engine::App& app() { return *app_; }
-    engine::World& world() { return app_->world(); }
-    engine::sdl::SdlBackend& backend() { return *backend_; }
+    engine::App& app() { return run_.app(); }
+    engine::World& world() { return run_.world(); }
+    engine::sdl::SdlBackend& backend() { return run_.backend(); }
     ScriptedTransport& transport() { return *transport_; }
     testing_support::LogWatch& log() { return *watch_; }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    const std::filesystem::path& dataDir() const { return run_.dataDir(); }
 
-    void frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app_->frame();
-    }
+    void frames(int count = 1) { run_.frames(count); }
     // Lets the run make templates from its content folder.
     void useContent() {
         registry_ = std::make_unique<engine::ContentRegistry>();
         engine::registerEngineContent(*registry_);
-        app_->setContent(std::make_unique<engine::Content>(app_->resources(), *registry_,
+        app().setContent(std::make_unique<engine::Content>(app().resources(), *registry_,
                                                            engine::ContentOptions{}));
     }
 
 private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
+    static testing_support::TestRunOptions runOptions(const RunOptions& options,
+                                                      ScriptedTransport*& transport) {
+        testing_support::TestRunOptions o;
+        o.contentDir = options.contentDir;
+        o.size = {375, 667};
+        o.wallStartMs = 1714550400000;
+        auto scripted = std::make_unique<ScriptedTransport>();
+        transport = scripted.get();
+        o.transport = std::move(scripted);
+        return o;
+    }
+    // In this order: the registry outlives the run's content, the log watch ends first.
     ScriptedTransport* transport_ = nullptr;
-    std::unique_ptr<engine::ContentRegistry> registry_;  // outlives the run's content
-    std::unique_ptr<engine::App> app_;
+    std::unique_ptr<engine::ContentRegistry> registry_;
+    testing_support::TestRun run_;
     std::unique_ptr<testing_support::LogWatch> watch_;
 };
 

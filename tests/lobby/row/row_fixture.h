@@ -111,21 +111,8 @@ struct RowOptions {
 
 class RowRun {
 public:
-    explicit RowRun(RowOptions options = {}) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        dataDir_ = testing_support::makeTempDir("vantor-row");
-        engine::sdl::BackendOptions bo;
-        bo.size = options.size;
-        backend_ = std::make_unique<engine::sdl::SdlBackend>(bo);
-        engine::AppOptions ao;
-        ao.contentDir = rowContent();
-        ao.dataDir = dataDir_;
-        auto transport = std::make_unique<HeldTransport>();
-        transport_ = transport.get();
-        app_ = std::make_unique<engine::App>(*backend_, engine::Clock::simulated(1714550400000), ao,
-                                             std::move(transport));
-        watch_ = std::make_unique<testing_support::LogWatch>(app_->log());
+    explicit RowRun(RowOptions options = {}) : run_(runOptions(options, transport_)) {
+        watch_ = std::make_unique<testing_support::LogWatch>(run_.app().log());
         core::Config::SetReskinVersion(options.edition);
         core::Main::setActiveScene(options.tablet ? core::Main::TABLET_SCENE
                                                   : core::Main::MOBILE_SCENE);
@@ -137,43 +124,35 @@ public:
         co.edition = options.edition == core::ReskinVersion::Green       ? "green"
                      : options.edition == core::ReskinVersion::Quillmoor ? "quillmoor"
                                                                          : "blue";
-        app_->setContent(std::make_unique<engine::Content>(app_->resources(), registry_, co));
+        run_.app().setContent(
+            std::make_unique<engine::Content>(run_.app().resources(), registry_, co));
         core::Localization::Instance()->load("en");
         core::Config::Instance()->shop = {
             *engine::Json::parse(R"({"id":"vip_1","avatar_frame":"vip_gold"})"),
             *engine::Json::parse(R"({"id":"vip_2","avatar_frame":""})"),
             *engine::Json::parse(R"({"id":"vip_3","avatar_frame":"no_such_frame"})")};
-        list_ = app_->world().addRoot("Games List");
+        list_ = run_.app().world().addRoot("Games List");
         list_->rect().stretch();
         core::ImageManager::Instance();
         frames(1);  // the picture queue starts on its first frame
     }
-    ~RowRun() {
-        watch_.reset();
-        app_.reset();
-        backend_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir_, ec);
-    }
     RowRun(const RowRun&) = delete;
     RowRun& operator=(const RowRun&) = delete;
 
-    engine::App& app() { return *app_; }
-    engine::World& world() { return app_->world(); }
-    engine::sdl::SdlBackend& backend() { return *backend_; }
+    engine::App& app() { return run_.app(); }
+    engine::World& world() { return run_.world(); }
+    engine::sdl::SdlBackend& backend() { return run_.backend(); }
     HeldTransport& transport() { return *transport_; }
     testing_support::LogWatch& log() { return *watch_; }
     engine::Node& list() { return *list_; }
 
-    void frames(int count = 1) {
-        for (int i = 0; i < count; ++i) app_->frame();
-    }
+    void frames(int count = 1) { run_.frames(count); }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     // A row object from the lobby's template under the list, set up with `row`.
     lobby::GameItemScript& item(const core::GameData& row, bool inLobby = false,
                                 const char* name = "Game Item") {
-        auto tree = app_->content().templ("templates/lobby/game_item.xml").instantiate();
+        auto tree = app().content().templ("templates/lobby/game_item.xml").instantiate();
         tree->setName(name);
         engine::Node* node = list_->addChild(std::move(tree));
         auto* script = node->get<lobby::GameItemScript>();
@@ -190,8 +169,8 @@ public:
     // PNG bytes of a w by h picture.
     std::string png(int w, int h) {
         engine::Pixels p{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4, 180)};
-        std::string file = (dataDir_ / "picture.png").string();
-        EXPECT_TRUE(backend_->images().encodePng(p, file));
+        std::string file = (run_.dataDir() / "picture.png").string();
+        EXPECT_TRUE(backend().images().encodePng(p, file));
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
@@ -199,11 +178,21 @@ public:
     }
 
 private:
-    std::filesystem::path dataDir_;
-    engine::ContentRegistry registry_;
-    std::unique_ptr<engine::sdl::SdlBackend> backend_;
-    std::unique_ptr<engine::App> app_;
+    static testing_support::TestRunOptions runOptions(const RowOptions& options,
+                                                      HeldTransport*& transport) {
+        testing_support::TestRunOptions o;
+        o.contentDir = rowContent();
+        o.size = options.size;
+        o.wallStartMs = 1714550400000;
+        auto held = std::make_unique<HeldTransport>();
+        transport = held.get();
+        o.transport = std::move(held);
+        return o;
+    }
+    // In this order: the registry outlives the run's content, the log watch ends first.
     HeldTransport* transport_ = nullptr;
+    engine::ContentRegistry registry_;
+    testing_support::TestRun run_;
     std::unique_ptr<testing_support::LogWatch> watch_;
     engine::Node* list_ = nullptr;
 };
