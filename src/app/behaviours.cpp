@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "engine/world.h"
 #include "lobby/lobby_content.h"
+#include "match/game_field.h"
 #include "ui/button_click.h"
 #include "ui/popup_bkg.h"
 #include "ui/popup_content.h"
@@ -27,6 +28,7 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     ui::registerPopupContent(registry);
     ui::registerResultContent(registry);
     lobby::registerLobbyContent(registry);
+    match::GameField::registerContent(registry);
     // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
     // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {

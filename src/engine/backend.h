@@ -114,6 +114,7 @@ struct DisplayInfo {
     std::string deviceModel = "Desktop";
     std::string operatingSystem = "Linux";
     std::string deviceId;
+    bool fullscreen = false;  // the window fills the display
 };
 
 class Backend {
