@@ -136,8 +136,9 @@ public:
     // ui::Hub.
     const ui::PopupTemplates& templates() const override { return popupTemplates; }
     std::string editionFont() const override;
-    float uiSafeTopUnits() const { return uiSafeTop; }
-    float uiSafeBottomUnits() const { return uiSafeBottom; }
+    float safeTop() const override { return uiSafeTop; }
+    float safeBottom() const override { return uiSafeBottom; }
+    GameList* games() override { return &gamesList; }
 
     // --- Start-up chain.
     static void MarkOldUserFromPreferences();

@@ -7,10 +7,15 @@
 // An installed hub is held weakly through its owner: once the owner is destroyed the run falls
 // back to the content's hub. Main thread only.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/content.h"
 
+namespace core {
+class GameData;
+}
 namespace engine {
 class Object;
 }
@@ -49,8 +54,10 @@ public:
     // The edition font as a font family; empty: texts keep their own.
     virtual std::string editionFont() const { return {}; }
     // Safe-area insets in canvas units.
-    virtual float uiSafeTop() const { return 0; }
-    virtual float uiSafeBottom() const { return 0; }
+    virtual float safeTop() const { return 0; }
+    virtual float safeBottom() const { return 0; }
+    // The player's games list as the match screen keeps it; nullptr without a match screen.
+    virtual std::vector<std::shared_ptr<core::GameData>>* games() { return nullptr; }
 
     // The hub of the run being driven: the installed one while its owner lives, else the
     // content's; nullptr without a run or content.
