@@ -1,11 +1,13 @@
 #include "engine/content.h"
 #include "engine/node.h"
+#include "match/match_widgets.h"
 #include "match/game_field.h"
 
 namespace match {
 
 void GameField::registerContent(engine::ContentRegistry& registry) {
     registry.component("GameField", &GameField::fromContent);
+    registerMatchWidgets(registry);
 }
 
 void GameField::fromContent(engine::Node& node, engine::Attributes&) {
