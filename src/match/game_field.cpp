@@ -158,6 +158,9 @@ void GameField::SetChatCounter(int value) {
 void GameField::ShowShop(const std::string& category) {
     engine::logInfo("GameField ShowShop {}: the shop is not part of this client yet", category);
 }
+void GameField::FifthRollClick() {}
+void GameField::ResetTurnClick() {}
+void GameField::WatchVideoForBr() {}
 void GameField::CheckAndShowDailyBonus() {}
 bool GameField::ShowOfferIfAvailable(const engine::Json&) {
     return false;
@@ -174,5 +177,6 @@ void GameField::EnablePromo1() {}
 void GameField::EnablePromo2() {}
 void GameField::EnablePromo3() {}
 void GameField::OnPlayerNameClick() {}
+void GameField::initGamesStrip() {}
 
 }  // namespace match

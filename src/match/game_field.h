@@ -279,6 +279,9 @@ public:
     static bool IsSingleGameActive();
 
     // --- Screens of later steps; they do nothing until those screens stand.
+    void FifthRollClick();
+    void ResetTurnClick();
+    void WatchVideoForBr();
     void ShowShop(const std::string& category);
     void CheckAndShowDailyBonus();
     bool ShowOfferIfAvailable(const engine::Json& answer);
@@ -307,6 +310,11 @@ public:
               std::function<void(const core::net::ServerResponse&)> onAnswer = {});
     // Whether the game on the screen is still the one with this id (an answer's guard).
     bool isShowing(int id) const { return game != nullptr && game->id == id; }
+    // A tournament or single game: the player plays alone against a goal or a table.
+    static bool isSolo(const core::Game& game) {
+        return game.type == core::Game::GAME_TYPE_TORUNAMENT ||
+               game.type == core::Game::GAME_TYPE_SINGLE;
+    }
     // Looks up an object of the match screen by path; nullptr when absent or inactive.
     engine::Node* find(std::string_view path) const;
     bool isPhone() const;
@@ -321,6 +329,7 @@ private:
     bool _isRollInProgress = false;
     bool _justShownVideo = false;
     int _watchingVideoForGameId = -1;
+    unsigned _loadSerial = 0;  // counts the loads asked for; only the last one's answer counts
 
     // Polling, clocks and start-up state.
     Stopwatch _timer;
@@ -342,13 +351,33 @@ private:
 
     // The chips matchmaking poll.
     engine::RoutineHandle _matchGameChipsRoutine;
+    // What a successful cancel of the chips wait leads to: the new-game flow when the wait was
+    // resumed at start, with no game behind it; nothing otherwise.
+    SimpleCallback _onChipsWaitCancelled;
+
+    // Games list: "getGameList"; a refused answer during start-up ends in the network alert.
+    void requestGamesList(GetGamesListCallback callback, bool startUp);
+    // Loads the game with the loading indicator and shows it (OnLoadGame).
+    void openGame(int id);
+    // New games: the awaited chips game runs; the cancel of the waiting popup; the polling
+    // routine; a refused request.
+    void onChipsGameFound(int id, const MatchChipsGameDelegate& onClose);
+    void cancelChipsWait();
+    static engine::Routine pollForChipsGame(engine::Handle<GameField> self,
+                                            MatchChipsGameDelegate onClose);
+    void showMatchRefused(std::string_view location);
 
     void findSceneObjects();
+    // Readies the games strip "Canvas/Games List" for the match screen and hears its taps.
+    void initGamesStrip();
     // Redraws the last-move markers of every category from the game (as a load does).
     void updateLastMoveMarkers();
     // Takes the loading overlay down and shows the network alert whose Retry runs the whole
     // start-up chain again: the way out of an answer that the chain cannot go on from.
     void failStartUp(std::string_view what);
+    // A level-up: the profile's level rises by one and the configured bonus rolls are granted;
+    // the level-up popup is queued with `onClosed` as its close reaction.
+    void levelUpBehind(SimpleCallback onClosed);
 };
 
 }  // namespace match
