@@ -205,6 +205,9 @@ nlohmann::json Harness::get(std::string_view path) {
     engine::Node* node = app().world().find(path);
     out["shown"] = node != nullptr && node->activeInHierarchy();
     if (node == nullptr) return out;
+    // Where a pointer would press it, in pixels of the window.
+    engine::Vec2 at = toPixels(centreOf(*node));
+    out["pixel"] = {static_cast<int>(at.x), static_cast<int>(at.y)};
     engine::Text* text = node->get<engine::Text>();
     if (text == nullptr) text = node->getInChildren<engine::Text>();
     if (text != nullptr) out["text"] = text->text();
