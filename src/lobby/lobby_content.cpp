@@ -1,12 +1,43 @@
 #include "lobby/lobby_content.h"
 
+#include <string>
+
+#include "engine/app.h"
 #include "engine/content.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/world.h"
 #include "lobby/game_item_script.h"
+#include "lobby/game_list_script.h"
 
 namespace lobby {
 
+namespace {
+
+// A handler of the strip's tab: runs `op` on the GameListScript above the object that raised it,
+// with the pointer where the input last saw it.
+void tabHandler(engine::ContentRegistry& registry, const char* name,
+                void (GameListScript::*op)(const engine::PointerEvent&)) {
+    registry.handler(name, [op](engine::Node& source, const std::string&) {
+        auto* list = source.getInParents<GameListScript>();
+        if (list == nullptr) return;
+        engine::PointerEvent e;
+        if (engine::World* w = source.world(); w != nullptr && w->app() != nullptr)
+            e.position = w->app()->input().pointerPosition();
+        (list->*op)(e);
+    });
+}
+
+}  // namespace
+
 void registerLobbyContent(engine::ContentRegistry& registry) {
     registry.component("GameItemScript", GameItemScript::fromContent);
+    registry.component("GameListScript", GameListScript::fromContent);
+    tabHandler(registry, "GamesList.onGamesTabClick", &GameListScript::onGamesTabClick);
+    tabHandler(registry, "GamesList.onPointerUp", &GameListScript::onPointerUp);
+    tabHandler(registry, "GamesList.onDragBegin", &GameListScript::onDragBegin);
+    tabHandler(registry, "GamesList.onDragMove", &GameListScript::onDragMove);
+    tabHandler(registry, "GamesList.onDragEnd", &GameListScript::onDragEnd);
 }
 
 }  // namespace lobby

@@ -10,6 +10,7 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "engine/world.h"
+#include "lobby/game_list_script.h"
 
 namespace match {
 
@@ -177,6 +178,15 @@ void GameField::EnablePromo1() {}
 void GameField::EnablePromo2() {}
 void GameField::EnablePromo3() {}
 void GameField::OnPlayerNameClick() {}
-void GameField::initGamesStrip() {}
+void GameField::initGamesStrip() {
+    engine::Node* node = find("Canvas/Games List");
+    auto* strip = node == nullptr ? nullptr : node->get<lobby::GameListScript>();
+    if (strip == nullptr) return;
+    strip->Init(false);
+    engine::Handle<GameField> self(this);
+    strip->onSelectGame = [self](const core::GameData& row) {
+        if (self) self->OnGameSelect(row);
+    };
+}
 
 }  // namespace match
