@@ -32,8 +32,8 @@ private:
 };
 
 void addSessionCommands(Commands& commands);  // sendSocialInfo, sendFcmToken, deleteProfile
-void addProfileCommands(
-    Commands& commands);  // getProfile, getProfileInfo, getProfileStats, facebookAlert
+void addProfileCommands(Commands& commands);  // getProfile, getProfileInfo, getProfileStats,
+                                              // facebookAlert, getFriendsInfo
 void addListCommands(
     Commands& commands);  // getGameList, getGameStatusList, getGameStatus, loadGame, getTournament
 void addTurnCommands(Commands& commands);  // roll, pickCell, resetTurn

@@ -1,6 +1,10 @@
-// The player's profile, another player's statistics and the sign-in prompt's counter.
+// The player's profile, another player's statistics, the sign-in prompt's counter and which
+// social friends play here.
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
+#include <string_view>
 
 #include "server/commands.h"
 #include "server/records.h"
@@ -50,6 +54,35 @@ Answer facebookAlert(Context& ctx, const Params& p) {
     return Answer::done();
 }
 
+// Which of the social network's friends play here. The local social network names the players
+// of this server "local-" and their user id; any other id is a friend who does not play, and is
+// left out of the answer.
+Answer getFriendsInfo(Context& ctx, const Params& p) {
+    auto list = engine::Json::array();
+    std::string ids = p.text("friendIdList");
+    for (std::size_t start = 0; start < ids.size();) {
+        std::size_t end = std::min(ids.find(',', start), ids.size());
+        std::string platformId = ids.substr(start, end - start);
+        start = end + 1;
+        if (platformId.rfind("local-", 0) != 0) continue;
+        std::int64_t id = 0;
+        auto digits = std::string_view(platformId).substr(6);
+        auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        if (error != std::errc() || rest != digits.data() + digits.size()) continue;
+        const User* other = id > 0 ? ctx.person(id) : nullptr;
+        if (other == nullptr || other->deleted || id == ctx.callerId) continue;
+        auto entry = engine::Json::object();
+        entry.set("user_id", id);
+        entry.set("platform_id", platformId);
+        entry.set("level", other->level);
+        entry.set("chips", other->chips);
+        list.push(entry);
+    }
+    auto body = engine::Json::object();
+    body.set("friendInfoList", list);
+    return Answer::ok(body);
+}
+
 }  // namespace
 
 void addProfileCommands(Commands& c) {
@@ -57,6 +90,7 @@ void addProfileCommands(Commands& c) {
     c.add("getProfileInfo", getProfileInfo);
     c.add("getProfileStats", getProfileStats);
     c.add("facebookAlert", facebookAlert);
+    c.add("getFriendsInfo", getFriendsInfo);
 }
 
 }  // namespace server

@@ -324,6 +324,9 @@ public:
     bool isRollInProgress() const { return _isRollInProgress; }
 
 private:
+    // Tests of the screen's parts run the first-frame lookup on scenes of their own.
+    friend struct GameFieldTestAccess;
+
     // Match state.
     bool _isGameLoading = false;
     bool _isRollInProgress = false;
@@ -366,6 +369,8 @@ private:
     static engine::Routine pollForChipsGame(engine::Handle<GameField> self,
                                             MatchChipsGameDelegate onClose);
     void showMatchRefused(std::string_view location);
+    // The info popup with the texts of two keys, upper-cased.
+    static void showInfo(const char* titleKey, const char* messageKey);
 
     void findSceneObjects();
     // Readies the games strip "Canvas/Games List" for the match screen and hears its taps.

@@ -129,6 +129,8 @@ void GameField::awake() {
 
 void GameField::start() {
     engine::logInfo("Build: {}", core::Version::current());
+    // The scene may put the screen's root after this object; by the first frame it stands.
+    if (!gameField) gameField = find("GameField");
     processResolution();
     sdk::services().analytics().start();
     MarkOldUserFromPreferences();

@@ -241,8 +241,13 @@ void GameField::Submit() {
              if (answer.dict.has("isOver") && answer.dict.getBool("isOver")) {
                  game->state = core::Game::STATE_OVER;
                  game->winnerId = answer.dict.getInt("winnerId");
+                 // The rival may have written their last category in the same moment (a
+                 // server-side rival plays at once): a quiet reload after the result shows the
+                 // board as the server closed it.
                  GetGameResult(sentFor, [this, sentFor] {
-                     if (isShowing(sentFor)) UpdateInfoSection(false);
+                     if (!isShowing(sentFor)) return;
+                     UpdateInfoSection(false);
+                     UpdateGame();
                  });
                  UpdateGamesList();
                  CleanUpGamesList([this] { UpdateGamesList(); });

@@ -35,6 +35,13 @@ LocalSocialSdk::LocalSocialSdk(std::string serverBaseUrl, SocialSheetPresenter p
         friends_.push_back({"10000000000010" + std::to_string(n), name[0], name[1],
                             base.empty() ? "" : base + "/avatars/a" + std::to_string(n) + ".png"});
     }
+    // Three who play on the local game server: it knows them as "local-" and their user id.
+    const char* players[][4] = {
+        {"1", "Marta", "Vell", "a2"}, {"2", "Oleg", "Brand", "a3"}, {"3", "Ines", "Moraes", "a6"}};
+    for (const auto& p : players) {
+        friends_.push_back({std::string("local-") + p[0], p[1], p[2],
+                            base.empty() ? "" : base + "/avatars/" + p[3] + ".png"});
+    }
 }
 
 std::string LocalSocialSdk::userId() {

@@ -2,9 +2,10 @@
 // The local stand-in for the social network's SDK. It signs the player in as one fixed local
 // user after a plain sign-in sheet, keeps the sign-in in the run's preferences (so that a later
 // run is still signed in, as a real SDK would be), knows a few friends whose pictures are the
-// local game server's avatars, and shows a plain invitation sheet for app requests. The sheets
-// are drawn by the sheet presenter that the app sets (the UI comes after this library); without
-// one every sheet answers as if the player had cancelled it.
+// local game server's avatars (three of them play there, as "local-" and their server user id),
+// and shows a plain invitation sheet for app requests. The sheets are drawn by the sheet
+// presenter that the app sets (the UI comes after this library); without one every sheet answers
+// as if the player had cancelled it.
 //
 // Graph paths answered: "/me" and "/me/friends" (any query). Anything else, or any path while
 // signed out, answers {"error": {...}}. Needs a current run for the preferences.

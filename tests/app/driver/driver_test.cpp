@@ -18,7 +18,8 @@ namespace {
 TEST(Driver, CommandsAnswerOkOrSayWhy) {
     testing_support::Harness harness;
     testing_support::LogWatch log(harness.app().log());
-    EXPECT_TRUE(harness.command("wait 0.5")["ok"]);
+    // The roll button shows once the start-up has opened the first game.
+    EXPECT_TRUE(harness.command("wait 2")["ok"]);
     auto got = harness.command("get Roll Button");
     EXPECT_TRUE(got["ok"]);
     EXPECT_TRUE(got["shown"]);

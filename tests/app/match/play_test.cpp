@@ -63,6 +63,12 @@ void closePopups(Harness& h) {
 void playTurn(Harness& h) {
     GameField& f = field();
     ASSERT_TRUE(f.game && f.game->isOurMove());
+    // The dice section fades in over the info strip when the turn comes; on phones the games
+    // strip slides down out of its way.
+    ASSERT_TRUE(waitFor(h, 10, [&] {
+        engine::Node* roll = h.app().world().find("Roll Button");
+        return roll != nullptr && h.reachable(*roll);
+    }));
     ASSERT_EQ(h.tap("Roll Button"), "");
     ASSERT_TRUE(waitFor(h, 5, [&] { return !f.isRollInProgress(); }));
     ASSERT_EQ(f.game->roll.dice.size(), 5u);
@@ -112,6 +118,9 @@ void playToTheEnd(Harness& h) {
 void checkResult(Harness& h) {
     GameField& f = field();
     ASSERT_TRUE(waitFor(h, 30, [&] { return ui::Popups::top() != nullptr; }));
+    // The rival's last move, when it ended the game, comes with the reload after the result.
+    h.wait(3.0);
+    ASSERT_FALSE(f.isGameLoading());
     EXPECT_FALSE(f.game->userNeedShowResult);
     EXPECT_EQ(textAt(h, "Players Section/Player Score"), std::to_string(f.game->userSum));
     EXPECT_EQ(textAt(h, "Players Section/Rival Score"), std::to_string(f.game->rivalSum));
