@@ -11,6 +11,7 @@
 #include "core/profile.h"
 #include "core/utils_scene.h"
 #include "core/utils_text.h"
+#include "engine/graphic.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/slider.h"
@@ -208,12 +209,15 @@ void GameField::SetCellLastMove(const std::string& cellName, std::string_view ty
     if (!isGameFieldActive()) return;
     engine::Node* row = findGridRow(cellName);
     if (row == nullptr) return;
-    engine::Node* player = row->find("Player Last Move");
-    engine::Node* rival = row->find("Rival Last Move");
-    setActive(player, false);
-    setActive(rival, false);
-    if (type == "player") setActive(player, true);
-    if (type == "rival") setActive(rival, true);
+    // The marker's picture is switched, not its object: the column layout shows and hides the
+    // objects (a solo game has no rival column), which would otherwise mark every row.
+    auto mark = [row](const char* name, bool on) {
+        engine::Node* marker = row->find(name);
+        if (marker == nullptr) return;
+        if (auto* picture = marker->get<engine::Graphic>()) picture->setEnabled(on);
+    };
+    mark("Player Last Move", type == "player");
+    mark("Rival Last Move", type == "rival");
 }
 
 void GameField::UpdateScore() {

@@ -202,7 +202,7 @@ void GameField::Reskin() {
         {dice + "Video For BR Button/Loading Text", Config::RollButtonTextColor},
         {dice + "Fifth Roll Button/Text", Config::RollButtonTextColor},
         {dice + "Play Button/Text", Config::RollButtonTextColor},
-        {dice + "Roll Button/Count", Config::RollButtonCounterColor},
+        {dice + "Roll Button/Count/Text", Config::RollButtonCounterColor},
         {dice + "Dice Place/Your Move Tip", Config::YourMoveTipColor},
         {info + "Title/Left Star", Config::PlayerScoreColor},
         {info + "Title/Right Star", Config::PlayerScoreColor},

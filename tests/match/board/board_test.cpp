@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config.h"
+#include "engine/graphic.h"
 #include "engine/slider.h"
 #include "match/board_screen.h"
 
@@ -209,19 +210,36 @@ TEST(ScoreBoard, StarsMovesProgressAndLastMoveMarkers) {
     field.UpdateMovesProgress();
     EXPECT_FLOAT_EQ(bar->value(), 4);
 
+    // A marker shows by its picture; the column layout keeps its object shown.
+    auto marked = [&](const std::string& path) {
+        engine::Node& node = screen.at(path);
+        auto* picture = node.get<engine::Graphic>();
+        return node.activeSelf() && picture != nullptr && picture->enabled();
+    };
     field.SetCellLastMove("chance", "rival");
-    EXPECT_TRUE(screen.at(grid + "chance/Rival Last Move").activeSelf());
-    EXPECT_FALSE(screen.at(grid + "chance/Player Last Move").activeSelf());
+    EXPECT_TRUE(marked(grid + "chance/Rival Last Move"));
+    EXPECT_FALSE(marked(grid + "chance/Player Last Move"));
     field.SetCellLastMove("chance", "player");
-    EXPECT_TRUE(screen.at(grid + "chance/Player Last Move").activeSelf());
-    EXPECT_FALSE(screen.at(grid + "chance/Rival Last Move").activeSelf());
+    EXPECT_TRUE(marked(grid + "chance/Player Last Move"));
+    EXPECT_FALSE(marked(grid + "chance/Rival Last Move"));
     field.SetCellLastMove("chance", "none");
-    EXPECT_FALSE(screen.at(grid + "chance/Player Last Move").activeSelf());
+    EXPECT_FALSE(marked(grid + "chance/Player Last Move"));
+    // A two-player row drawn after its marker was set keeps what the marker says: only the row
+    // of the last move is marked.
+    field.SetCellLastMove("chance", "rival");
+    field.SetCellLastMove("upper_1s", "none");
+    for (const char* id : {"chance", "upper_1s"}) {
+        field.UpdateCell(id, false, true, true, true, 5, 0, false, false);
+        field.UpdateCell(id, false, false, true, true, 5, 0, false, false);
+    }
+    EXPECT_TRUE(marked(grid + "chance/Rival Last Move"));
+    EXPECT_FALSE(marked(grid + "upper_1s/Rival Last Move"));
+    EXPECT_FALSE(marked(grid + "upper_1s/Player Last Move"));
     // Hidden screen: the markers stay as they are.
     field.SetCellLastMove("chance", "player");
     screen.at("GameField").setActive(false);
     field.SetCellLastMove("chance", "none");
-    EXPECT_TRUE(screen.at(grid + "chance/Player Last Move").activeSelf());
+    EXPECT_TRUE(marked(grid + "chance/Player Last Move"));
 }
 
 }  // namespace

@@ -68,7 +68,11 @@ TEST(Reskin, GreenRecoloursFromThePalette) {
                          Config::RivalScoreColor));
         EXPECT_TRUE(
             same(run.picture("Players Section/Timer/Bkg").color(), Config::LightYellowColor));
-        EXPECT_TRUE(same(run.picture("Roll Button/Count").color(), Config::RollButtonCounterColor));
+        EXPECT_TRUE(
+            same(run.picture("Roll Button/Count/Text").color(), Config::RollButtonCounterColor));
+        // The badge under the counter keeps its own colour, so the number reads on it.
+        EXPECT_FALSE(
+            same(run.picture("Roll Button/Count").color(), Config::RollButtonCounterColor));
         EXPECT_FALSE(run.picture("Menu Section/Purple Thing").enabled());
         const char* panel = tablet ? "Top Panels Bkg/Menu Bkg" : "Menu Section/Bkg";
         EXPECT_TRUE(same(run.picture(panel).color(), Config::MenuBkgColor));
