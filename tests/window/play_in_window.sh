@@ -34,7 +34,11 @@ SDL_AUDIODRIVER=dummy "$bin/vantor-blue" --tablet --size "$size" --server "$url"
   --data-dir "$work/client" >"$work/client.out" 2>&1 &
 pids+=($!)
 window=$(xdotool search --sync --onlyvisible --pid "${pids[2]}" | head -1)
-echo "window: $window"
+# The game fits its window to the display; the driver lays out at the size the window took.
+xdotool windowmove --sync "$window" 0 0
+eval "$(xdotool getwindowgeometry --shell "$window")"
+size=${WIDTH}x${HEIGHT}
+echo "window: $window, $size"
 
 # The pixel centre of an object, from the driver laid out at the same size.
 where() {
@@ -48,13 +52,13 @@ tap() {
 }
 shot() { import -window root -crop "${size}+0+0" "$out/$1.png"; echo "shot $out/$1.png"; }
 
-# The window sits at the top left of the display.
-xdotool windowmove "$window" 0 0
 sleep 8
 shot 1-start
 turn=1
 for category in chance 3_of_kind upper_6s; do
-  tap "Roll Button"; sleep 2; shot "$((turn + 1))-rolled"
+  # The dice tumble, and a five of a kind or a large straight has its banner, before the
+  # categories take a tap.
+  tap "Roll Button"; sleep 4; shot "$((turn + 1))-rolled"
   tap "Table Section/Grid/$category/Player Points"
   sleep 0.5
   turn=$((turn + 1))
@@ -63,4 +67,4 @@ for category in chance 3_of_kind upper_6s; do
   sleep 17
 done
 shot 5-after-three-turns
-grep -c 'request=pickCell' "$work/server.err" || true
+echo "categories written: $(grep -c 'request=pickCell' "$work/client/log.txt" || true)"
