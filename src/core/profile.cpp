@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/localization.h"
 #include "core/utils_clock.h"
+#include "core/utils_text.h"
 
 namespace core {
 namespace {
@@ -126,6 +128,14 @@ void Profile::SetTournamentTokens(std::string_view tournamentId, int value) {
     engine::Json entry = engine::Json::object();
     entry.set("tokens", value);
     tournaments.set(tournamentId, entry);
+}
+
+bool Profile::hasTemporaryName() const {
+    std::int64_t number = 0;
+    const char* end = lastName.data() + lastName.size();
+    auto [ptr, ec] = std::from_chars(lastName.data(), end, number);
+    const bool numeric = !lastName.empty() && ec == std::errc() && ptr == end;
+    return numeric && QX::Utils::ToUpper(firstName) == Loc::str("userInfo_tempName", true);
 }
 
 }  // namespace core

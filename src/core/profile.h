@@ -34,6 +34,9 @@ public:
     void Parse(const engine::Json& node);
 
     std::string fullName() const { return firstName + " " + lastName; }
+    // A generated temporary identity: the localised "userInfo_tempName" (in any letter case) and
+    // a number as the last name. Screens show it as "userInfo_tempNameRaplacement".
+    bool hasTemporaryName() const;
     static bool isUserIdSet(int userId) { return userId > 0; }
 
     int CountPowerUp(std::string_view powerUpId) const;

@@ -75,13 +75,6 @@ void writeText(engine::Node* node, const std::string& value) {
     if (engine::Text* text = textOf(node)) text->setText(value);
 }
 
-bool parsesAsInteger(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 int sumOf(const std::vector<std::string>& ids, const core::Game::CellMap& cells) {
     int sum = 0;
     for (const std::string& id : ids)
@@ -282,8 +275,7 @@ void GameField::UpdateNames() {
     core::Profile* profile = core::Profile::Instance();
     std::string player;
     if (profile != nullptr) {
-        if (profile->firstName == core::Loc::str("userInfo_tempName", true) &&
-            parsesAsInteger(profile->lastName)) {
+        if (profile->hasTemporaryName()) {
             // A generated temporary identity reads as the replacement text.
             player = core::Loc::str("userInfo_tempNameRaplacement");
         } else if (phone && game->type != core::Game::GAME_TYPE_TORUNAMENT) {

@@ -42,14 +42,11 @@ std::string upperName(const std::string& name) {
 
 }  // namespace
 
-std::string resultPlayerName(const std::string& firstName, const std::string& lastName) {
-    std::int64_t number = 0;
-    const char* end = lastName.data() + lastName.size();
-    auto [ptr, ec] = std::from_chars(lastName.data(), end, number);
-    bool numeric = !lastName.empty() && ec == std::errc() && ptr == end;
-    if (numeric && firstName == core::Loc::str("userInfo_tempName"))
-        return core::Loc::str("userInfo_tempNameRaplacement");
-    return firstName;
+std::string resultPlayerName() {
+    const core::Profile* profile = core::Profile::Instance();
+    if (profile == nullptr) return {};
+    if (profile->hasTemporaryName()) return core::Loc::str("userInfo_tempNameRaplacement");
+    return profile->firstName;
 }
 
 void GameResultScript::fromContent(engine::Node& node, engine::Attributes& attributes) {
@@ -103,9 +100,7 @@ void GameResultScript::Init(PopupParams& parameters) {
     showOutcome(result);
 
     const core::Profile* profile = core::Profile::Instance();
-    std::string first = profile ? profile->firstName : std::string();
-    std::string last = profile ? profile->lastName : std::string();
-    result_parts::setText(_playerName, upperName(resultPlayerName(first, last)));
+    result_parts::setText(_playerName, upperName(resultPlayerName()));
     result_parts::setText(_rivalName,
                           upperName(textParam(parameters, "rivalName").value_or("Соперник")));
     result_parts::setText(_playerScore, textParam(parameters, "playerScore").value_or("0"));

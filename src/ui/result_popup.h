@@ -88,9 +88,9 @@ private:
     engine::Handle<PopupBkgScript> _background;
 };
 
-// The shown name of a player: the guest replacement text for a generated guest name (the
-// temporary first name with a numeric last name), else the first name.
-std::string resultPlayerName(const std::string& firstName, const std::string& lastName);
+// The shown name of the player: the guest replacement text for a generated temporary identity,
+// else the first name; empty without a profile.
+std::string resultPlayerName();
 
 // Registers GameResultScript, SingleGameResultScript, LevelUpPopupScript and the ResultElement
 // marker

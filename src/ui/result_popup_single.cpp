@@ -79,9 +79,7 @@ void SingleGameResultScript::Init(PopupParams& parameters) {
         result, {_title, _buttonText, _winObjects, _loseObjects, _background.get(), _rays.get()});
 
     const core::Profile* profile = core::Profile::Instance();
-    std::string first = profile ? profile->firstName : std::string();
-    std::string last = profile ? profile->lastName : std::string();
-    result_parts::setText(_playerName, U::ToUpper(resultPlayerName(first, last)));
+    result_parts::setText(_playerName, U::ToUpper(resultPlayerName()));
     result_parts::setText(_playerScore, textParam(parameters, "playerScore").value_or("0"));
     result_parts::setText(_playerLevel, std::to_string(profile ? profile->level : 0) + " " +
                                             core::Loc::str("gameResult_level"));

@@ -3,6 +3,7 @@
 
 #include "core/profile.h"
 
+#include "core/localization.h"
 #include "core/utils_clock.h"
 #include "records_fixture.h"
 #include "support/log_watch.h"
@@ -90,6 +91,26 @@ TEST(Profile, ServerNamesReplaceOnlyATemporaryIdentity) {
         EXPECT_EQ(p.firstName, c.taken ? "Ada" : "Player");
         EXPECT_EQ(p.lastName, c.taken ? c.record : c.current);
         EXPECT_EQ(p.avatarUrl, c.taken ? "server.png" : "social.png");
+    }
+}
+
+TEST(Profile, ATemporaryIdentityIsTheTemporaryNameWithANumber) {
+    RecordsRun run;
+    core::Localization::Instance()->load("en");
+    struct Case {
+        const char* first;
+        const char* last;
+        bool temporary;
+    };
+    const Case cases[] = {
+        {"Player", "4821", true}, {"PLAYER", "17", true}, {"Player", "Smith", false},
+        {"Anna", "12", false},    {"Player", "", false},  {"Player", "4x", false},
+    };
+    for (const Case& c : cases) {
+        Profile& p = *Profile::Instance();
+        p.firstName = c.first;
+        p.lastName = c.last;
+        EXPECT_EQ(p.hasTemporaryName(), c.temporary) << c.first << " " << c.last;
     }
 }
 
