@@ -45,6 +45,7 @@
 #include "engine/scheduler.h"
 #include "match/stopwatch.h"
 #include "ui/hub.h"
+#include "ui/ipopup.h"
 
 namespace engine {
 class Attributes;
@@ -383,6 +384,10 @@ private:
     // A level-up: the profile's level rises by one and the configured bonus rolls are granted;
     // the level-up popup is queued with `onClosed` as its close reaction.
     void levelUpBehind(SimpleCallback onClosed);
+    // Queues a two-player or single result popup and, on a level-up, the level-up popup behind
+    // it, with their close reactions.
+    void queueResultPopup(const engine::Template& popup, ui::PopupParamsRef parameters, bool won,
+                          bool levelup);
 };
 
 }  // namespace match

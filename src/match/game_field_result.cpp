@@ -182,6 +182,22 @@ ui::PopupParamsRef commonRewards(int exp, int chips, int expBonus, int chipsBonu
 
 }  // namespace
 
+void GameField::queueResultPopup(const engine::Template& popup, ui::PopupParamsRef parameters,
+                                 bool won, bool levelup) {
+    engine::Handle<GameField> self(this);
+    ui::Popups::Add(popup, std::move(parameters), [self, won, levelup] {
+        if (self && !levelup) afterResult(*self, won);
+    });
+    if (levelup) {
+        levelUpBehind([self, won] {
+            if (!self) return;
+            afterResult(*self, won);
+            self->UpdateTopCounters();
+        });
+    }
+    UpdateLvlAndExp();
+}
+
 void GameField::ShowResultPopup(int result, int exp, int chips, int expBonus, int chipsBonus,
                                 int stars, bool timeout, bool levelup) {
     if (!game) return;
@@ -195,19 +211,8 @@ void GameField::ShowResultPopup(int result, int exp, int chips, int expBonus, in
     (*p)["playerScore"] = std::to_string(game->userSum);
     (*p)["rivalScore"] = std::to_string(game->rivalSum);
     (*p)["timeout"] = timeout;
-    const bool won = result == core::Game::RESULT_WIN;
-    engine::Handle<GameField> self(this);
-    ui::Popups::Add(popupTemplates.gameResultPopupTemplate, p, [self, won, levelup] {
-        if (self && !levelup) afterResult(*self, won);
-    });
-    if (levelup) {
-        levelUpBehind([self, won] {
-            if (!self) return;
-            afterResult(*self, won);
-            self->UpdateTopCounters();
-        });
-    }
-    UpdateLvlAndExp();
+    queueResultPopup(popupTemplates.gameResultPopupTemplate, p, result == core::Game::RESULT_WIN,
+                     levelup);
 }
 
 void GameField::ShowSingleResultPopup(int result, int exp, int chips, int expBonus, int chipsBonus,
@@ -219,19 +224,8 @@ void GameField::ShowSingleResultPopup(int result, int exp, int chips, int expBon
     (*p)["result"] = result;
     (*p)["playerScore"] = std::to_string(game->userSum);
     (*p)["goal"] = std::to_string(goal);
-    const bool won = result == core::Game::RESULT_WIN;
-    engine::Handle<GameField> self(this);
-    ui::Popups::Add(popupTemplates.singleGameResultPopupTemplate, p, [self, won, levelup] {
-        if (self && !levelup) afterResult(*self, won);
-    });
-    if (levelup) {
-        levelUpBehind([self, won] {
-            if (!self) return;
-            afterResult(*self, won);
-            self->UpdateTopCounters();
-        });
-    }
-    UpdateLvlAndExp();
+    queueResultPopup(popupTemplates.singleGameResultPopupTemplate, p,
+                     result == core::Game::RESULT_WIN, levelup);
 }
 
 void GameField::ShowTournamentResultPopup(int rank, int score, int exp, int expBonus, int stars,
