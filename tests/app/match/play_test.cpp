@@ -11,6 +11,7 @@
 #include "engine/app.h"
 #include "engine/json.h"
 #include "engine/node.h"
+#include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_field.h"
@@ -86,6 +87,7 @@ void playTurn(Harness& h) {
     ASSERT_FALSE(free.empty());
     const std::string cell = "Table Section/Grid/" + free + "/Player Points";
     ASSERT_EQ(h.tap(cell), "");
+    EXPECT_GT(h.app().sound().voices(), 0) << "the choice clicks";
     h.wait(0.2);
     ASSERT_EQ(f.getSelectedCellName(), free);
     const std::string shown = textAt(h, cell + "/Score");
