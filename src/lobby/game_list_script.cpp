@@ -15,6 +15,7 @@
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -81,9 +82,7 @@ void GameListScript::Init(bool isNewGameScreen) {
     engine::Node& root = node();
 
     // A second Init starts from an empty list as the first did.
-    for (auto& item : _gameItemList)
-        if (item) core::QX::Utils::DestroyObject(&item->node());
-    _gameItemList.clear();
+    destroyItems();
 
     if (!isNewGameScreen && !isFixed)
         showHideTab(true);
@@ -92,6 +91,14 @@ void GameListScript::Init(bool isNewGameScreen) {
     reskin();
     if (isNewGameScreen)
         if (auto* background = root.get<engine::Image>()) background->setEnabled(false);
+}
+
+void GameListScript::IsNewGameScreen(bool isNewGameScreen) {
+    _isNewGameScreen = isNewGameScreen;
+    if (isNewGameScreen)
+        showHideTab(false);
+    else if (!isFixed)
+        showHideTab(true);
 }
 
 void GameListScript::reskin() {
@@ -165,6 +172,21 @@ void GameListScript::updateGameList(GameList& games) {
     if (panel) panel->rect().setX(scrollX);
 }
 
+void GameListScript::clearGameList() {
+    destroyItems();
+    _arrowScroll.kill();
+    if (engine::ScrollView* view = scrollView()) view->stopMovement();
+    if (engine::Node* panel = _childrenPanel.get()) panel->rect().setX(0);
+    layOutItems();
+    if (_selection) _selection->setActive(false);
+}
+
+void GameListScript::destroyItems() {
+    for (auto& item : _gameItemList)
+        if (item) core::QX::Utils::DestroyObject(&item->node());
+    _gameItemList.clear();
+}
+
 GameItemScript* GameListScript::createItem(const GameData& row) {
     engine::Node* panel = _childrenPanel.get();
     if (panel == nullptr) return nullptr;
@@ -208,16 +230,20 @@ GameItemScript* GameListScript::createItem(const GameData& row) {
     return item;
 }
 
+float GameListScript::firstItemX() const {
+    // Phones keep a margin before the first item.
+    return ITEM_WIDTH * (isTabletBuild() ? 0.5f : 0.625f);
+}
+
 void GameListScript::layOutItems() {
-    const bool phone = !isTabletBuild();
-    const float margin = phone ? ITEM_WIDTH * 0.125f : 0;
     const float pitch = ITEM_WIDTH + distBetweenItems;
-    float x = ITEM_WIDTH * 0.5f + margin;
+    float x = firstItemX();
     for (auto& item : _gameItemList) {
-        item->node().rect().setAnchoredPosition({x, yShift + 70});
+        if (item) item->node().rect().setAnchoredPosition({x, yShift + 70});
         x += pitch;
     }
-    float width = x - ITEM_WIDTH * 0.5f - distBetweenItems + margin;
+    // The margin is kept after the last item too.
+    float width = x - ITEM_WIDTH - distBetweenItems + firstItemX();
     const float viewWidth = _scrollPanel ? _scrollPanel->rect().size().x : 0;
     if (width < viewWidth) width = viewWidth + 1;
     gameListSize = width;

@@ -12,7 +12,8 @@
 // content "Scroll panel/Children panel" (the items live there, anchored at its bottom left),
 // "Children panel/Current game selection" (the highlight), "Children panel/Loading indicator"
 // (the paging spinner, anchored at the content's right edge), the arrow buttons (hidden for
-// good) and "Tab" with its label "Tab/Text". The tab's pointer and drags reach the view through
+// good: the arrow scrolling below stays for an owner that calls it) and "Tab" with its label
+// "Tab/Text". The tab's pointer and drags reach the view through
 // the content handlers "GamesList.onPointerUp", "GamesList.onDragBegin", "GamesList.onDragMove",
 // "GamesList.onDragEnd" and "GamesList.onGamesTabClick" (lobby_content.cpp).
 //
@@ -34,6 +35,7 @@
 namespace engine {
 class Attributes;
 class Node;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -49,6 +51,11 @@ public:
     // The slide speed of the strip and of its way back after a short drag, units per second.
     static constexpr float SLIDE_SPEED = 800;
     static constexpr float SLIDE_BACK_SPEED = 600;
+    // The arrow scrolling's speed in units per second, how far past the right end it nudges the
+    // content (to pull the next page), and the scroll beyond which the left arrow is enabled.
+    static constexpr float ARROW_SCROLL_SPEED = 1500;
+    static constexpr float ARROW_END_NUDGE = 100;
+    static constexpr float LEFT_ARROW_MIN_SCROLL = 30;
     // Seconds a page takes to load, and the spinner's turn in degrees per second.
     static constexpr float PAGE_LOADING_SECS = 2;
     static constexpr float SPINNER_DEGREES_PER_SEC = 240;
@@ -62,6 +69,9 @@ public:
     // Highlights the item of `gameId` (and raises onSelectGame with `fireEvent`); an id without
     // an item clears the selection.
     void selectGameById(int gameId, bool fireEvent);
+    // Destroys every item, puts the content back at its start with the width of an empty list and
+    // hides the highlight.
+    void clearGameList();
     // Slides the strip to the shown or the hidden (or deeper hidden) height.
     void showHideAnimated(bool show, bool hideDeeper);
     // Puts the strip at once at the shown or hidden height.
@@ -79,8 +89,25 @@ public:
     // Whether a row that has no item yet gets one.
     bool shouldShowGame(const core::GameData& row, bool isPhone) const;
     bool IsNewGameScreen() const { return _isNewGameScreen; }
+    // The lobby list hides the tab; the strip shows it unless fixed.
+    void IsNewGameScreen(bool isNewGameScreen);
     // The deeper hidden height is asked for and the run is a phone.
     bool needHideDeeper() const;
+    // The heights of the shown and of the hidden strip (deeper when needHideDeeper()).
+    float shownY() const { return topY; }
+    float hiddenY() const;
+
+    // The arrows' scrolling: the content moves to the next item on the left or right, the one
+    // that then takes the first item's resting place (or to the end), with the scroll view off
+    // during the move. At the right end the content is nudged past it, which pulls a page.
+    void scrollLeft();
+    void scrollRight();
+    // Puts the item of `gameId` at the first item's resting place, as far as the ends allow;
+    // false, and nothing moves, when no item has that id.
+    bool scrollToGame(int gameId);
+    // The left arrow is enabled only while the content is scrolled more than
+    // LEFT_ARROW_MIN_SCROLL.
+    bool isLeftArrowEnabled() const;
     // The items in display order (an item destroyed by someone else reads empty).
     const std::vector<engine::Handle<GameItemScript>>& items() const { return _gameItemList; }
     bool isLoadingMoreGames() const { return _isLoadingMoreGames; }
@@ -128,11 +155,20 @@ private:
     void tickCountdowns(double now);
     void updateTabText();
     void reskin();
-    float hiddenY() const;
     float stripY() const;
     void setStripY(float y);
     void setContentWidth(float width);
     void slideTo(float y, float duration, std::function<void()> done);
+    void destroyItems();
+    // The centre of the first item when laid out.
+    float firstItemX() const;
+    engine::ScrollView* scrollView() const;
+    // The content's scroll, and its smallest value (the right end).
+    float contentX() const;
+    float contentMinX() const;
+    // Where the content stands when the item takes the first item's resting place.
+    float scrollStopOf(const GameItemScript& item) const;
+    void arrowScrollTo(float x);
 
     bool _isNewGameScreen = false;
     std::vector<engine::Handle<GameItemScript>> _gameItemList;
@@ -153,6 +189,7 @@ private:
     engine::Handle<engine::Text> _tabText;
     engine::Tween _slide;
     engine::Tween _spin;
+    engine::Tween _arrowScroll;
 };
 
 }  // namespace lobby

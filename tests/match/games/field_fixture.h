@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <deque>
@@ -131,6 +132,16 @@ public:
         std::size_t n = 0;
         for (const auto& s : held) n += s.command == command;
         return n;
+    }
+
+    // Answers the held request with this id; false when it is not held.
+    bool answerId(Id id, const std::string& body) {
+        auto it =
+            std::find_if(held.begin(), held.end(), [id](const Sent& s) { return s.id == id; });
+        if (it == held.end()) return false;
+        held.erase(it);
+        finish(id, body);
+        return true;
     }
 
     std::map<std::string, std::deque<std::string>> scripts;

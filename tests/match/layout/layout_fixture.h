@@ -32,6 +32,7 @@
 #include "support/log_watch.h"
 #include "support/test_run.h"
 #include "ui/hub.h"
+#include "ui/sound_source.h"
 
 namespace layout_test {
 
@@ -89,6 +90,7 @@ public:
                 a.text(name);
         });
         registry_.handler("Sound.Play", [](engine::Node&, const std::string&) {});
+        registry_.component("SoundSource", ui::SoundSource::fromContent);
         engine::ContentOptions co;
         co.tablet = options.tablet;
         co.edition = options.edition == core::ReskinVersion::Green       ? "green"
