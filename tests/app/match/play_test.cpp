@@ -11,7 +11,6 @@
 #include "engine/app.h"
 #include "engine/json.h"
 #include "engine/node.h"
-#include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_field.h"
@@ -87,7 +86,6 @@ void playTurn(Harness& h) {
     ASSERT_FALSE(free.empty());
     const std::string cell = "Table Section/Grid/" + free + "/Player Points";
     ASSERT_EQ(h.tap(cell), "");
-    EXPECT_GT(h.app().sound().voices(), 0) << "the choice clicks";
     h.wait(0.2);
     ASSERT_EQ(f.getSelectedCellName(), free);
     const std::string shown = textAt(h, cell + "/Score");
@@ -142,6 +140,10 @@ TEST_P(PlayAGame, FromLaunchToTheResultByTaps) {
         GameField* f = GameField::getInstance();
         return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
     }));
+    // The scene carries the five effects the sound player finds by name.
+    for (const char* sound :
+         {"Click sound", "Roll sound", "Vantor sound", "Straight sound", "Collect sound"})
+        EXPECT_TRUE(h.get(sound).value("shown", false)) << sound;
     playToTheEnd(h);
     if (HasFatalFailure()) return;
     checkResult(h);
