@@ -135,7 +135,8 @@ bool Profile::hasTemporaryName() const {
     const char* end = lastName.data() + lastName.size();
     auto [ptr, ec] = std::from_chars(lastName.data(), end, number);
     const bool numeric = !lastName.empty() && ec == std::errc() && ptr == end;
-    return numeric && QX::Utils::ToUpper(firstName) == Loc::str("userInfo_tempName", true);
+    return numeric &&
+           QX::Utils::ToUpper(firstName) == QX::Utils::ToUpper(Loc::str("userInfo_tempName"));
 }
 
 }  // namespace core

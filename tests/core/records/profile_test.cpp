@@ -3,6 +3,7 @@
 
 #include "core/profile.h"
 
+#include "core/config.h"
 #include "core/localization.h"
 #include "core/utils_clock.h"
 #include "records_fixture.h"
@@ -106,12 +107,19 @@ TEST(Profile, ATemporaryIdentityIsTheTemporaryNameWithANumber) {
         {"Player", "4821", true}, {"PLAYER", "17", true}, {"Player", "Smith", false},
         {"Anna", "12", false},    {"Player", "", false},  {"Player", "4x", false},
     };
-    for (const Case& c : cases) {
-        Profile& p = *Profile::Instance();
-        p.firstName = c.first;
-        p.lastName = c.last;
-        EXPECT_EQ(p.hasTemporaryName(), c.temporary) << c.first << " " << c.last;
+    // Quillmoor keeps the letter case of its texts, which must not change the rule.
+    for (core::ReskinVersion edition :
+         {core::ReskinVersion::Blue, core::ReskinVersion::Quillmoor}) {
+        core::Config::SetReskinVersion(edition);
+        for (const Case& c : cases) {
+            Profile& p = *Profile::Instance();
+            p.firstName = c.first;
+            p.lastName = c.last;
+            EXPECT_EQ(p.hasTemporaryName(), c.temporary)
+                << c.first << " " << c.last << ", edition " << static_cast<int>(edition);
+        }
     }
+    core::Config::SetReskinVersion(core::ReskinVersion::Blue);
 }
 
 TEST(Profile, DatedLaterOffersAreFiledAsTheSecond) {
