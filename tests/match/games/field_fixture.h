@@ -42,8 +42,11 @@
 #include "support/log_watch.h"
 #include "support/test_run.h"
 #include "ui/hub.h"
+#include "ui/popup_bkg.h"
 #include "ui/popup_content.h"
 #include "ui/popups.h"
+#include "ui/rays.h"
+#include "ui/result_popup.h"
 
 namespace field_test {
 
@@ -245,6 +248,9 @@ public:
 
         engine::registerEngineContent(registry_);
         ui::registerPopupContent(registry_);
+        ui::registerResultContent(registry_);
+        registry_.component("PopupBkgScript", ui::PopupBkgScript::fromContent);
+        registry_.component("RaysScript", ui::RaysScript::fromContent);
         lobby::registerLobbyContent(registry_);
         engine::ContentOptions co;
         co.tablet = options.tablet;
