@@ -13,6 +13,7 @@
 //   game_field_load.cpp        loading and showing a game, polling the game on the screen
 //   game_field_turn.cpp        holding, rolling, choosing and writing a category
 //   game_field_result.cpp      game results and the statistics mirror
+//   game_field_invitations.cpp answering an invitation, asking for a rematch
 //   game_field_board.cpp       the score board: cells, previews, sums, names, stars, progress
 //   game_field_dice.cpp        dice, their animations, the roll and play buttons
 //   game_field_widgets.cpp     the info strip, level and experience, the game timer

@@ -278,8 +278,5 @@ void GameField::showLevelup(int level, SimpleCallback onClose) {
     ui::Popups::Add(popupTemplates.levelUpPopupTemplate, p, std::move(onClose));
 }
 
-// The rematch and the answer to an invitation come with the invitations of a later version.
-void GameField::OnRematch() {}
-void GameField::ProcessInvitation(bool) {}
 
 }  // namespace match

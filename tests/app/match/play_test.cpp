@@ -221,6 +221,17 @@ TEST(PlayAGame, AsTheSecondPlayerOfSomeoneElsesGame) {
     otherTurn();
     ASSERT_TRUE(waitFor(h, 60, [&] { return field().game->isOver(); }));
     checkResult(h);
+    if (HasFatalFailure()) return;
+
+    // Two players of the game may play again: the rematch invites the other player.
+    ASSERT_TRUE(field().game->rematchAvailable);
+    ASSERT_EQ(h.tap("Info Section/Rematch Button"), "");
+    ASSERT_TRUE(waitFor(h, 20, [&] {
+        return std::to_string(field().game->id) != sharedId && !ui::Popups::loadingShown();
+    }));
+    EXPECT_EQ(field().game->state, core::Game::STATE_INVITATION);
+    EXPECT_TRUE(field().game->isOurInvitation);
+    EXPECT_TRUE(h.get("Info Section/Invitation Text").value("shown", false));
     local.stop();
     std::filesystem::remove_all(dir);
 }
