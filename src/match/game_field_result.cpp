@@ -278,5 +278,4 @@ void GameField::showLevelup(int level, SimpleCallback onClose) {
     ui::Popups::Add(popupTemplates.levelUpPopupTemplate, p, std::move(onClose));
 }
 
-
 }  // namespace match
