@@ -8,6 +8,7 @@
 #include "ui/confirm_popup.h"
 #include "ui/info_popup.h"
 #include "ui/loading_indicator.h"
+#include "ui/settings_popup.h"
 #include "ui/waiting_popup.h"
 
 namespace ui {
@@ -38,6 +39,7 @@ void registerPopupContent(engine::ContentRegistry& registry) {
     plain<NetworkAlertScript>(registry, "NetworkAlertScript");
     plain<FacebookAlertScript>(registry, "FacebookAlertScript");
     plain<RateAlertScript>(registry, "RateAlertScript");
+    registry.component("SettingsPopupScript", SettingsPopupScript::fromContent);
 
     relay(registry, "ConfirmPopup.No", &ConfirmPopup::OnNoClick);
     relay(registry, "ConfirmPopup.Yes", &ConfirmPopup::OnYesClick);
@@ -49,6 +51,16 @@ void registerPopupContent(engine::ContentRegistry& registry) {
     relay(registry, "RateAlert.No", &RateAlertScript::NoClick);
     relay(registry, "RateAlert.Yes", &RateAlertScript::YesClick);
     relay(registry, "RateAlert.Stop", &RateAlertScript::StopClick);
+    relay(registry, "Settings.onSoundOnOff", &SettingsPopupScript::onSoundOnOff);
+    relay(registry, "Settings.OnLanguageButtonClick", &SettingsPopupScript::OnLanguageButtonClick);
+    relay(registry, "Settings.OnFBToggle", &SettingsPopupScript::OnFBToggle);
+    relay(registry, "Settings.onFbLogin", &SettingsPopupScript::onFbLogin);
+    relay(registry, "Settings.onFbLogout", &SettingsPopupScript::onFbLogout);
+    relay(registry, "Settings.onFbGameAppPage", &SettingsPopupScript::onFbGameAppPage);
+    relay(registry, "Settings.ShowPrivacyPolicy", &SettingsPopupScript::ShowPrivacyPolicy);
+    relay(registry, "Settings.deleteUserProfile", &SettingsPopupScript::deleteUserProfile);
+    relay(registry, "Settings.onDebugButton", &SettingsPopupScript::onDebugButton);
+    relay(registry, "Settings.OnCloseButtonClick", &SettingsPopupScript::OnCloseButtonClick);
 }
 
 }  // namespace ui
