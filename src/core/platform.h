@@ -56,6 +56,10 @@ public:
     static Platform* Instance();
     // True once the variant object exists.
     static bool isDetected();
+    // The variant object once detected, else nullptr (where Instance() would throw).
+    static Platform* Detected();
+    // The detected variant's social network; nullptr before detection or without one.
+    static SocialPlatform* Social();
     // The detected id; "Standalone" until detection changes it.
     static std::string Id();
 

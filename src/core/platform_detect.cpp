@@ -71,6 +71,15 @@ void Platform::detect(SimpleCallback callback) {
         engine::logError("Platform.detect: no variant is built for the id {}", s.id);
 }
 
+Platform* Platform::Detected() {
+    return isDetected() ? Instance() : nullptr;
+}
+
+SocialPlatform* Platform::Social() {
+    Platform* platform = Detected();
+    return platform == nullptr ? nullptr : platform->socialPlatform();
+}
+
 Platform* Platform::Instance() {
     PlatformState& s = platformState();
     if (!s.wasDetected) {

@@ -32,7 +32,7 @@ engine::Node* GameField::find(std::string_view path) const {
 }
 
 bool GameField::isPhone() const {
-    core::Platform* platform = core::Platform::Instance();
+    core::Platform* platform = core::Platform::Detected();
     return platform == nullptr || platform->IsMobile();
 }
 

@@ -315,7 +315,7 @@ void GameField::UpdateNames() {
     engine::Text* rivalText = core::QX::Utils::findText(kRivalName);
 
     if (isSoloGame(*game)) {
-        core::Platform* platform = core::Platform::Instance();
+        core::Platform* platform = core::Platform::Detected();
         const float x = platform != nullptr && platform->NeedOptimizeLayout() ? 65 : 80;
         setX(_playerInfo.get(), -x);
         setX(_rivalInfo.get(), x);

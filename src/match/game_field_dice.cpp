@@ -299,8 +299,7 @@ void GameField::UpdateRollButton(bool showProgress) {
     if (showProgress || available) {
         setActive(_rollButton.get(), true);
     } else {
-        core::Platform* platform =
-            core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+        core::Platform* platform = core::Platform::Detected();
         if (platform != nullptr && platform->IsVideoAdsAvailable()) {
             setActive(_buyBrButton.get(), true);
             setActive(_videoForBrButton.get(), true);

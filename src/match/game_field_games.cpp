@@ -48,11 +48,6 @@ GamesState& gamesState() {
     return none;
 }
 
-// The run's social network, or nullptr before detection or without one.
-core::SocialPlatform* socialNetwork() {
-    return core::Platform::isDetected() ? core::Platform::Instance()->socialPlatform() : nullptr;
-}
-
 int randomRange(int lo, int hi) {
     engine::App* app = engine::App::current();
     return app == nullptr ? lo : app->random().range(lo, hi);
@@ -380,7 +375,7 @@ int GameField::getActiveGameCount() const {
 // --- Friend suggestions.
 
 void GameField::GetFriendsSuggestions(FriendsSuggestionsDelegate callback) {
-    core::SocialPlatform* social = socialNetwork();
+    core::SocialPlatform* social = core::Platform::Social();
     // The clean-up waits for exactly one answer: without a network it gets an empty one now.
     if (social == nullptr) {
         if (callback) callback({});
@@ -485,7 +480,7 @@ void GameField::OnGameSelect(const core::GameData& row) {
             updateInviteTime(row.playerId, "", "");
             RegenerateSuggestions();
         } else {
-            core::SocialPlatform* social = socialNetwork();
+            core::SocialPlatform* social = core::Platform::Social();
             if (social != nullptr) {
                 engine::Handle<GameField> self(this);
                 std::string socialId = row.playerSocialId, token = row.playerToken;

@@ -137,7 +137,7 @@ void GameField::processResolution() {
     engine::Node* strip = find("Canvas/Games List");
     lobby::GameListScript* list = strip == nullptr ? nullptr : strip->get<lobby::GameListScript>();
     engine::Node* tab = core::QX::Utils::findChild(strip, "Tab");
-    core::Platform* platform = core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+    core::Platform* platform = core::Platform::Detected();
     if (strip == nullptr || list == nullptr || platform == nullptr) {
         engine::logError("GameField processResolution: NOT FOUND: Canvas/Games List");
         return;

@@ -44,11 +44,6 @@ MatchmakingState& matchmaking() {
     return none;
 }
 
-// The run's social network, or nullptr before detection or without one.
-core::SocialPlatform* socialNetwork() {
-    return core::Platform::isDetected() ? core::Platform::Instance()->socialPlatform() : nullptr;
-}
-
 void reduceChips(int amount) {
     if (core::Profile* profile = core::Profile::Instance()) profile->ReduceChips(amount);
 }
@@ -102,7 +97,7 @@ void GameField::NewGameClick(bool automatic) {
         }
     }
 
-    core::SocialPlatform* social = socialNetwork();
+    core::SocialPlatform* social = core::Platform::Social();
     if (social != nullptr && social->Type() == core::SocialPlatformType::FB &&
         !social->IsLoggedIn() && gamesList.size() >= 3) {
         engine::Handle<GameField> self(this);
@@ -118,7 +113,7 @@ void GameField::ShowFacebookAlert(SimpleCallback continuation) {
     auto go = [continuation] {
         if (continuation) continuation();
     };
-    core::SocialPlatform* social = socialNetwork();
+    core::SocialPlatform* social = core::Platform::Social();
     core::Profile* profile = core::Profile::Instance();
     core::Config* config = core::Config::Instance();
     if (social == nullptr || profile == nullptr || social->Type() != core::SocialPlatformType::FB ||
@@ -151,7 +146,7 @@ void GameField::ShowFacebookAlert(SimpleCallback continuation) {
         [self, go] {
             if (!self) return;
             self->send("facebookAlert", {{"action", "reset"}});
-            core::SocialPlatform* network = socialNetwork();
+            core::SocialPlatform* network = core::Platform::Social();
             if (network == nullptr) {
                 go();
                 return;

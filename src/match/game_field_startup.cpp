@@ -247,7 +247,7 @@ void GameField::MarkOldUserFromPreferences() {
 void GameField::Initialize(bool forceReload) {
     GetConfig([this, forceReload] {
         if (CheckIfNeedUpdate()) return;
-        core::Platform* platform = core::Platform::Instance();
+        core::Platform* platform = core::Platform::Detected();
         auto next = [this, forceReload] {
             engine::logInfo("Platform.Instance.InitServices - ok");
             GetUserInfo([this, forceReload] {
@@ -322,7 +322,7 @@ engine::Routine GameField::downloadConfig(ConfigDownloadCallback callback) {
 }
 
 bool GameField::CheckIfNeedUpdate() {
-    core::Platform* platform = core::Platform::Instance();
+    core::Platform* platform = core::Platform::Detected();
     if (platform == nullptr || platform->CheckIfNeedUpdate() != 2) return false;
     std::string store = platform->StoreUrl();
     ui::Popups::ShowUpdateAlert([store] {
@@ -333,8 +333,7 @@ bool GameField::CheckIfNeedUpdate() {
 }
 
 void GameField::GetUserInfo(GetUserInfoCallback callback) {
-    core::Platform* platform = core::Platform::Instance();
-    core::SocialPlatform* social = platform == nullptr ? nullptr : platform->socialPlatform();
+    core::SocialPlatform* social = core::Platform::Social();
     if (social == nullptr) {
         if (callback) callback();
         return;
@@ -366,9 +365,7 @@ void GameField::GetSessionAndUpdateProfile(bool forceReloadProfile, SimpleCallba
     messenger->addAuthRequest(
         *this, [this, forceReloadProfile,
                 callback](const std::shared_ptr<core::net::ServerResponse>& session) {
-            core::Platform* platform = core::Platform::Instance();
-            core::SocialPlatform* social =
-                platform == nullptr ? nullptr : platform->socialPlatform();
+            core::SocialPlatform* social = core::Platform::Social();
             engine::logInfo("GameField, GetSessionAndUpdateProfile, cur platform = {}",
                             social == nullptr ? "null" : core::toString(social->Type()));
             engine::logInfo(

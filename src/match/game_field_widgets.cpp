@@ -179,7 +179,7 @@ void GameField::UpdateGameTimer() {
         image->setColor(blue ? core::Config::BrightBlueColor : core::Config::BrightGreenColor);
     else
         image->setColor(blue ? core::Config::RedColor : core::Config::YellowColor);
-    core::Platform* platform = core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+    core::Platform* platform = core::Platform::Detected();
     if (platform != nullptr && platform->isRetina)
         circle->rect().setAnchoredPosition({-0.1f, 0.2f});
 }

@@ -62,7 +62,7 @@ void InfoSectionScript::start() {
 }
 
 bool InfoSectionScript::phone() {
-    core::Platform* platform = core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+    core::Platform* platform = core::Platform::Detected();
     return platform == nullptr || platform->IsMobile();
 }
 
@@ -268,7 +268,7 @@ void InfoSectionScript::SetInvitation(int state, const std::string& name, bool i
         }
     }
     if (onPhone || !_invitationText || !_inviterName) return;
-    core::Platform* platform = core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+    core::Platform* platform = core::Platform::Detected();
     const float scale =
         platform == nullptr || platform->screenScale <= 0 ? 1 : platform->screenScale;
     const float a = _invitationText->preferredWidth() / scale;

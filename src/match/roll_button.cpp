@@ -69,8 +69,7 @@ void RollButton::setBonusRoll(bool on) {
 void RollButton::setCount(int value) {
     if (_count) {
         _count->setText(value >= 1000 ? "999+" : std::to_string(value));
-        core::Platform* platform =
-            core::Platform::isDetected() ? core::Platform::Instance() : nullptr;
+        core::Platform* platform = core::Platform::Detected();
         const bool phone = platform == nullptr || platform->IsMobile();
         const float scale = platform == nullptr ? 1 : platform->screenScale;
         // Phones take fixed sizes; tablets scale theirs with the screen, in whole units.

@@ -47,14 +47,8 @@ void setTextAt(engine::Node& root, std::string_view path, const std::string& tex
     if (engine::Text* t = textAt(root, path)) t->setText(text);
 }
 
-core::SocialPlatform* socialPlatform() {
-    if (!core::Platform::isDetected()) return nullptr;
-    core::Platform* platform = core::Platform::Instance();
-    return platform ? platform->socialPlatform() : nullptr;
-}
-
 bool signedIn() {
-    core::SocialPlatform* social = socialPlatform();
+    core::SocialPlatform* social = core::Platform::Social();
     return social && social->IsLoggedIn();
 }
 
@@ -160,7 +154,7 @@ void SettingsPopupScript::updateButtons() {
         U::setActive(fbLoginButton.get(), false);
         U::setActive(fbLogoutButton.get(), false);
     }
-    core::SocialPlatform* social = socialPlatform();
+    core::SocialPlatform* social = core::Platform::Social();
     core::SocialPlatformType type = social ? social->Type() : core::SocialPlatformType::NONE;
     engine::logInfo("Settings updateButtons curSocPlatform = {}", core::toString(type));
 
@@ -231,7 +225,7 @@ void SettingsPopupScript::OnFBToggle() {
 }
 
 void SettingsPopupScript::onFbLogin() {
-    core::SocialPlatform* social = socialPlatform();
+    core::SocialPlatform* social = core::Platform::Social();
     if (!social) return;
     _busy = true;
     // The answer may come after the popup is gone.
@@ -245,7 +239,7 @@ void SettingsPopupScript::onFbLogin() {
 }
 
 void SettingsPopupScript::onFbLogout() {
-    core::SocialPlatform* social = socialPlatform();
+    core::SocialPlatform* social = core::Platform::Social();
     if (!social) return;
     _busy = true;
     engine::Handle<SettingsPopupScript> self(this);
