@@ -114,7 +114,6 @@ struct DisplayInfo {
     std::string deviceModel = "Desktop";
     std::string operatingSystem = "Linux";
     std::string deviceId;
-    bool fullscreen = false;  // the window fills the display
 };
 
 class Backend {
@@ -129,6 +128,8 @@ public:
     virtual std::vector<InputEvent> poll(int timeoutMs) = 0;
     // Puts an event through the same path as the device's own.
     virtual void inject(const InputEvent& event) = 0;
+    // Whether the window fills the display; cheap enough to ask every frame.
+    virtual bool fullscreen() const { return false; }
     // Opens an address in the device's browser.
     virtual void openUrl(const std::string& url) = 0;
     // Shows or hides the on-screen keyboard (on a desktop: starts or stops typed text).

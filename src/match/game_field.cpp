@@ -58,12 +58,9 @@ void GameField::update(float /*dt*/) {
 
     if (_timer.isRunning() && _timer.elapsedSeconds() >= TICK_SECS) {
         _timer.restart();
-        if (!isPhone() && _promo1TimerText) {
-            // The timed offers come with the shop; until then no offer is ever active.
-        }
+        // The tablet's promo countdown comes with the timed offers of the shop.
         if (game) {
-            if (game->type == core::Game::GAME_TYPE_TORUNAMENT ||
-                game->type == core::Game::GAME_TYPE_SINGLE)
+            if (isSolo(*game))
                 UpdateLvlAndExp();
             else
                 UpdateGameTimer();
@@ -82,8 +79,7 @@ void GameField::update(float /*dt*/) {
 
     engine::App* app = engine::App::current();
     std::int64_t nowSecs = app == nullptr ? 0 : app->clock().wallSeconds();
-    if (!_isGameLoading && game && game->type != core::Game::GAME_TYPE_TORUNAMENT &&
-        game->type != core::Game::GAME_TYPE_SINGLE &&
+    if (!_isGameLoading && game && !isSolo(*game) &&
         nowSecs - _lastChatUpDateTime > core::Config::CHAT_COUNTER_REFRESH_SECS) {
         UpdateChatCounter();
         _lastChatUpDateTime = nowSecs;
@@ -91,7 +87,7 @@ void GameField::update(float /*dt*/) {
 
     CheckVipStatus(false);
 
-    bool fullscreen = app != nullptr && app->backend().display().fullscreen;
+    bool fullscreen = app != nullptr && app->backend().fullscreen();
     if (fullscreen != _isFullscreen) {
         _isFullscreen = fullscreen;
         AlignTopCounters();

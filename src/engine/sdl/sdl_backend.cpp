@@ -128,10 +128,13 @@ AudioOut& SdlBackend::audio() {
 DisplayInfo SdlBackend::display() const {
     DisplayInfo info = options_.display;
     info.pixelSize = graphics_->pixelSize();
-    if (window_ != nullptr && window_->window != nullptr)
-        info.fullscreen = (SDL_GetWindowFlags(window_->window) &
-                           (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
     return info;
+}
+
+bool SdlBackend::fullscreen() const {
+    return window_ != nullptr && window_->window != nullptr &&
+           (SDL_GetWindowFlags(window_->window) &
+            (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
 }
 
 std::vector<InputEvent> SdlBackend::poll(int timeoutMs) {

@@ -32,6 +32,7 @@ public:
 
     Graphics& graphics() override;
     FontEngine& fonts() override;
+    bool fullscreen() const override;
     ImageCodec& images() override;
     AudioOut& audio() override;
     DisplayInfo display() const override;
