@@ -155,9 +155,6 @@ void GameField::SetChatCounter(int value) {
 void GameField::ShowShop(const std::string& category) {
     engine::logInfo("GameField ShowShop {}: the shop is not part of this client yet", category);
 }
-void GameField::FifthRollClick() {}
-void GameField::ResetTurnClick() {}
-void GameField::WatchVideoForBr() {}
 void GameField::CheckAndShowDailyBonus() {}
 bool GameField::ShowOfferIfAvailable(const engine::Json&) {
     return false;
@@ -165,11 +162,6 @@ bool GameField::ShowOfferIfAvailable(const engine::Json&) {
 bool GameField::ShowRatePopup() {
     return false;
 }
-void GameField::ShowStartAnotherGameIfNeeded(bool* shown) {
-    if (shown != nullptr) *shown = false;
-}
-void GameField::UpdateTutorial() {}
-void GameField::HideTutorial() {}
 void GameField::EnablePromo1() {}
 void GameField::EnablePromo2() {}
 void GameField::EnablePromo3() {}

@@ -19,6 +19,8 @@
 //   game_field_widgets.cpp     the info strip, level and experience, the game timer
 //   game_field_games.cpp       the games list and friend suggestions
 //   game_field_matchmaking.cpp new games: matchmaking, chips waiting, single games, the lobby
+//   game_field_powerups.cpp    the fifth roll, the turn reset and the roll for a video
+//   game_field_tutorial.cpp    the first-game tutorial and the tip to start another game
 //
 // Every server answer is checked against the game it was sent for: an answer that arrives after
 // another game was opened changes nothing on the screen. Main thread only.
@@ -141,6 +143,7 @@ public:
     float safeTop() const override { return uiSafeTop; }
     float safeBottom() const override { return uiSafeBottom; }
     GameList* games() override { return &gamesList; }
+    void showShop(const std::string& category) override { ShowShop(category); }
 
     // --- Start-up chain.
     static void MarkOldUserFromPreferences();
@@ -280,17 +283,26 @@ public:
     static bool IsTournamentGameActive(const std::string& tournamentId);
     static bool IsSingleGameActive();
 
-    // --- Screens of later steps; they do nothing until those screens stand.
+    // --- Power-ups and the roll for a video.
     void FifthRollClick();
     void ResetTurnClick();
     void WatchVideoForBr();
+    // Runs `callback` once, `time` seconds of the run's clock from now, while this controller
+    // lives.
+    void waitForSeconds(float time, WaitCallback callback);
+
+    // --- The first-game tutorial.
+    void UpdateTutorial();
+    void HideTutorial();
+    bool isTutorial() const override;
+    void onTutotialFinished();
+    void ShowStartAnotherGameIfNeeded(bool* shown);
+
+    // --- Screens of later steps; they do nothing until those screens stand.
     void ShowShop(const std::string& category);
     void CheckAndShowDailyBonus();
     bool ShowOfferIfAvailable(const engine::Json& answer);
     bool ShowRatePopup();
-    void ShowStartAnotherGameIfNeeded(bool* shown);
-    void UpdateTutorial();
-    void HideTutorial();
     void EnablePromo1();
     void EnablePromo2();
     void EnablePromo3();

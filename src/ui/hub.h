@@ -58,6 +58,10 @@ public:
     virtual float safeBottom() const { return 0; }
     // The player's games list as the match screen keeps it; nullptr without a match screen.
     virtual std::vector<std::shared_ptr<core::GameData>>* games() { return nullptr; }
+    // Whether the first-game tutorial is on the screen and not yet finished.
+    virtual bool isTutorial() const { return false; }
+    // Opens the shop on a tab ("bonus_rolls", "chips", ...); without a match screen, nothing.
+    virtual void showShop(const std::string& /*category*/) {}
 
     // The hub of the run being driven: the installed one while its owner lives, else the
     // content's; nullptr without a run or content.
