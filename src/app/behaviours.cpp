@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "lobby/lobby_content.h"
 #include "match/game_field.h"
+#include "services/ads_helper.h"
 #include "ui/button_click.h"
 #include "ui/popup_bkg.h"
 #include "ui/popup_content.h"
@@ -29,6 +30,7 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     ui::registerResultContent(registry);
     lobby::registerLobbyContent(registry);
     match::GameField::registerContent(registry);
+    registry.component("AdsHelper", services::AdsHelper::fromContent);
     // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
     // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {

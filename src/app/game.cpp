@@ -16,6 +16,7 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
 #include "match/game_field.h"
+#include "services/ads_helper.h"
 #include "services/social_setup.h"
 
 namespace app {
@@ -97,6 +98,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     app_->setContent(std::make_unique<engine::Content>(
         app_->resources(), *registry_,
         engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
+    services::AdsHelper::Ensure();  // the run's ads controller, kept across scenes
     core::Main::hooks().markOldUserFromPreferences = &match::GameField::MarkOldUserFromPreferences;
     // The first scene starts the run and asks for the phone or the tablet scene by name.
     core::Main::hooks().loadScene = [this](const std::string& scene) {

@@ -5,8 +5,13 @@
 
 namespace engine {
 
+class Attributes;
 class ContentRegistry;
+class Node;
+class TextInput;
 
 void registerEngineContent(ContentRegistry& registry);
+// Reads TextInput's attributes onto a field made elsewhere (a behaviour derived from it).
+void readTextInput(TextInput& input, Node& node, Attributes& attributes);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/button.h"
 #include "engine/content.h"
 #include "engine/content_bind.h"
+#include "engine/content_components.h"
 #include "engine/event_trigger.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
@@ -206,7 +207,13 @@ void makeEventTrigger(Node& node, Attributes& a) {
 }
 
 void makeTextInput(Node& node, Attributes& a) {
-    auto* t = node.add<TextInput>();
+    readTextInput(*node.add<TextInput>(), node, a);
+}
+
+}  // namespace
+
+void readTextInput(TextInput& input, Node& node, Attributes& a) {
+    TextInput* t = &input;
     readSelectable(*t, node, a);
     t->setCharacterLimit(a.integer("limit", 0));
     t->setContentType(a.choice("content",
@@ -229,8 +236,6 @@ void makeTextInput(Node& node, Attributes& a) {
     bindHandler(t->onValueChanged, *t, a.handler("onChanged"));
     bindHandler(t->onEndEdit, *t, a.handler("onEndEdit"));
 }
-
-}  // namespace
 
 void registerWidgetContent(ContentRegistry& registry) {
     registry.component("Button", makeButton);

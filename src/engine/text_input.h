@@ -78,8 +78,11 @@ public:
     void update(float dt) override;
     const char* typeName() const override { return "TextInput"; }
 
-private:
+protected:
+    // The Input the field takes the focus from, or nullptr.
     Input* input() const;
+
+private:
     void assign(const std::string& utf8, bool notify);
     // Inserts what the filter and the limit let through at the caret; true when anything was.
     bool insert(const std::string& utf8);

@@ -165,7 +165,6 @@ bool GameField::ShowRatePopup() {
 void GameField::EnablePromo1() {}
 void GameField::EnablePromo2() {}
 void GameField::EnablePromo3() {}
-void GameField::OnPlayerNameClick() {}
 void GameField::initGamesStrip() {
     engine::Node* node = find("Canvas/Games List");
     auto* strip = node == nullptr ? nullptr : node->get<lobby::GameListScript>();

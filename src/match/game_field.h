@@ -13,7 +13,7 @@
 //   game_field_load.cpp        loading and showing a game, polling the game on the screen
 //   game_field_turn.cpp        holding, rolling, choosing and writing a category
 //   game_field_result.cpp      game results and the statistics mirror
-//   game_field_invitations.cpp answering an invitation, asking for a rematch
+//   game_field_invitations.cpp answering an invitation, asking for a rematch, profile cards
 //   game_field_board.cpp       the score board: cells, previews, sums, names, stars, progress
 //   game_field_dice.cpp        dice, their animations, the roll and play buttons
 //   game_field_widgets.cpp     the info strip, level and experience, the game timer
@@ -59,6 +59,8 @@ class Text;
 }  // namespace engine
 
 namespace match {
+
+class TutorialScript;
 
 class GameField : public engine::Component, public ui::Hub {
 public:
@@ -201,7 +203,6 @@ public:
     void Submit();
     void FixCell(engine::Node* cell, int score, int bonus, bool fix);
     void SetPowerupEnabled(std::string_view path, bool enabled);
-    void OnPlayerNameClick();
 
     // --- Results and the statistics mirror.
     void GetGameResult(int gameId, GetGameResultCallback callback);
@@ -219,6 +220,8 @@ public:
     void showLevelup(int level, SimpleCallback onClose);
     void OnRematch();
     void ProcessInvitation(bool accept);
+    // The profile card of the player, or of the rival (none in a solo game).
+    void OnPlayerNameClick(bool isRival);
 
     // --- Score board.
     void SetCellLastMove(const std::string& cellName, std::string_view type);
@@ -297,6 +300,8 @@ public:
     bool isTutorial() const override;
     void onTutotialFinished();
     void ShowStartAnotherGameIfNeeded(bool* shown);
+    // The overlay while it exists (tests).
+    TutorialScript* tutorial() const { return _tutorial.get(); }
 
     // --- Screens of later steps; they do nothing until those screens stand.
     void ShowShop(const std::string& category);
@@ -371,6 +376,12 @@ private:
     // What a successful cancel of the chips wait leads to: the new-game flow when the wait was
     // resumed at start, with no game behind it; nothing otherwise.
     SimpleCallback _onChipsWaitCancelled;
+
+    // The tutorial overlay: the one that exists, else a new one under "Canvas"; nullptr without
+    // its template.
+    TutorialScript* makeTutorial();
+    engine::Handle<TutorialScript> _tutorial;
+    bool _isTutorialFinished = false;
 
     // Games list: "getGameList"; a refused answer during start-up ends in the network alert.
     void requestGamesList(GetGamesListCallback callback, bool startUp);

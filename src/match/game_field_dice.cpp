@@ -319,7 +319,8 @@ void GameField::UpdateRollButton(bool showProgress) {
     core::Config* config = core::Config::Instance();
     const int fifthPerGame = config == nullptr ? 0 : config->getGlobalsInt("fifthRollPerGame", 0);
     const int resetPerGame = config == nullptr ? 0 : config->getGlobalsInt("resetTurnPerGame", 0);
-    const bool fifth = game->userFifthRollCount < fifthPerGame;
+    // One fifth roll a turn, right after the fourth.
+    const bool fifth = game->userFifthRollCount < fifthPerGame && tries == core::Config::MAX_ROLLS;
     if (engine::Button* b = _fifthRollButton ? _fifthRollButton->get<engine::Button>() : nullptr)
         b->setInteractable(fifth);
     if (engine::Button* b = _resetTurnButton ? _resetTurnButton->get<engine::Button>() : nullptr)

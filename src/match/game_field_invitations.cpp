@@ -1,7 +1,10 @@
-// Answering a rival's invitation and asking for a rematch, from the buttons of the info strip.
+// Answering a rival's invitation and asking for a rematch, from the buttons of the info strip,
+// and the players' profile cards from their names.
 
+#include "core/profile.h"
 #include "engine/log.h"
 #include "match/game_field.h"
+#include "ui/profile_screen.h"
 
 namespace match {
 
@@ -39,6 +42,25 @@ void GameField::OnRematch() {
                  UpdateInfoSection(false);
              }
          });
+}
+
+void GameField::OnPlayerNameClick(bool isRival) {
+    if (!game || (isRival && isSolo(*game))) return;
+    auto redraw = [self = engine::Handle<GameField>(this)] {
+        if (self) self->UpdateNames();
+    };
+    if (isRival) {
+        ui::ProfileScreen::Show(profileScreenTemplate, gameField.get(), game->rivalName,
+                                game->rivalLastName, game->rivalUrl, game->rivalLevel,
+                                game->rivalExp, game->rivalChips, false, game->rivalStats,
+                                game->rivalVipId, redraw);
+        return;
+    }
+    core::Profile* p = core::Profile::Instance();
+    if (p == nullptr) return;
+    ui::ProfileScreen::Show(profileScreenTemplate, gameField.get(), p->firstName, p->lastName,
+                            p->avatarUrl, p->level, p->exp, p->chips, true, p->stats, p->vipId,
+                            redraw);
 }
 
 }  // namespace match

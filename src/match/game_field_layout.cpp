@@ -248,7 +248,7 @@ void GameField::localizeUI() {
     loc->localizeButton(menuPath("New Game Button"), "topMenu_newGame", true);
     if (!phone) {
         loc->localizeButton(menuPath("Shop Button"), "topMenu_shop", true);
-        loc->localizeText("GameField/GameField Container/Fixed Container/AR Button/Text",
+        loc->localizeText("GameField/GameField Container/Fixed Container/AR Button/Icon/Text",
                           "ar_mode_button", true);
     }
     loc->localizeText(menuPath("Promo1/Title"), "promo_title", true);

@@ -68,8 +68,10 @@ void GameField::registerContent(engine::ContentRegistry& registry) {
                [](GameField& f, engine::Node&) { f.OnSettingsButton(); });
     addHandler(registry, "GameField.OnFullscreen",
                [](GameField& f, engine::Node&) { f.OnFullscreen(); });
-    addHandler(registry, "GameField.OnPlayerNameClick",
-               [](GameField& f, engine::Node&) { f.OnPlayerNameClick(); });
+    // "GameField.OnPlayerNameClick(rival)" on the rival's name; the player's name has none.
+    registry.handler("GameField.OnPlayerNameClick", [](engine::Node&, const std::string& whose) {
+        if (GameField* field = GameField::getInstance()) field->OnPlayerNameClick(whose == "rival");
+    });
     addHandler(registry, "GameField.OnTournamentsBtnInGameClick",
                [](GameField& f, engine::Node&) { f.OnTournamentsBtnInGameClick(); });
     addHandler(registry, "GameField.FifthRollClick",
@@ -120,6 +122,26 @@ void GameField::awake() {
     if (app != nullptr && app->hasContent()) {
         engine::Content& content = app->content();
         popupTemplates = ui::PopupTemplates::generic(content);
+        // One file for every edition: the Quillmoor look comes with its edition attributes.
+        try {
+            powerupPopupTemplate = qmPowerupPopupTemplate =
+                content.templ("templates/match/powerup_popup.xml");
+        } catch (const engine::ContentError& e) {
+            engine::logError("GameField, power-up popup: {}", e.what());
+        }
+    }
+    if (app != nullptr && app->hasContent()) {
+        engine::Content& content = app->content();
+        auto load = [&content](const char* path) {
+            try {
+                return content.templ(path);
+            } catch (const engine::ContentError& e) {
+                engine::logError("GameField, {}: {}", path, e.what());
+                return engine::Template();
+            }
+        };
+        tutorialTemplate = load("templates/match/tutorial.xml");
+        profileScreenTemplate = load("templates/ui/profile_screen.xml");
     }
     ui::Hub::install(*this, *this);
     _lastVipStatusCheck = app == nullptr ? 0 : app->clock().wallSeconds();
@@ -149,7 +171,7 @@ void GameField::start() {
 
     diceList.clear();
     for (int n = 1; n <= 5; ++n) {
-        engine::Node* die = find("Dice Section/Die " + std::to_string(n));
+        engine::Node* die = find("Dice Place/Die " + std::to_string(n));
         if (die != nullptr) die->setActive(false);
         diceList.emplace_back(die);
     }

@@ -1,6 +1,7 @@
 #include "sdk/services.h"
 
 #include "engine/app.h"
+#include "sdk/local_ads.h"
 #include "sdk/local_analytics.h"
 #include "sdk/local_attribution.h"
 #include "sdk/local_device.h"
@@ -47,6 +48,11 @@ Device& Services::device() {
     return *device_;
 }
 
+Ads& Services::ads() {
+    if (!ads_) ads_ = std::make_unique<LocalAds>(*app_);
+    return *ads_;
+}
+
 void Services::use(std::unique_ptr<PushMessaging> service) {
     push_ = std::move(service);
 }
@@ -61,6 +67,9 @@ void Services::use(std::unique_ptr<StoreCatalogue> service) {
 }
 void Services::use(std::unique_ptr<Device> service) {
     device_ = std::move(service);
+}
+void Services::use(std::unique_ptr<Ads> service) {
+    ads_ = std::move(service);
 }
 
 }  // namespace sdk

@@ -11,6 +11,7 @@ class App;
 
 namespace sdk {
 
+class Ads;
 class Analytics;
 class Attribution;
 class Device;
@@ -32,12 +33,14 @@ public:
     Attribution& attribution();
     StoreCatalogue& store();
     Device& device();
+    Ads& ads();
 
     void use(std::unique_ptr<PushMessaging> service);
     void use(std::unique_ptr<Analytics> service);
     void use(std::unique_ptr<Attribution> service);
     void use(std::unique_ptr<StoreCatalogue> service);
     void use(std::unique_ptr<Device> service);
+    void use(std::unique_ptr<Ads> service);
 
 private:
     engine::App* app_ = nullptr;
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<StoreCatalogue> store_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Ads> ads_;
 };
 
 // The services of the run being driven (engine::App::current(), which must exist).

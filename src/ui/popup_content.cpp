@@ -8,7 +8,10 @@
 #include "ui/confirm_popup.h"
 #include "ui/info_popup.h"
 #include "ui/loading_indicator.h"
+#include "ui/profile_screen.h"
+#include "ui/rate_popup.h"
 #include "ui/settings_popup.h"
+#include "ui/small_widgets.h"
 #include "ui/waiting_popup.h"
 
 namespace ui {
@@ -40,6 +43,9 @@ void registerPopupContent(engine::ContentRegistry& registry) {
     plain<FacebookAlertScript>(registry, "FacebookAlertScript");
     plain<RateAlertScript>(registry, "RateAlertScript");
     registry.component("SettingsPopupScript", SettingsPopupScript::fromContent);
+    plain<ProfileScreen>(registry, "ProfileScreen");
+    plain<RatePopupScript>(registry, "RatePopupScript");
+    registerSmallWidgets(registry);
 
     relay(registry, "ConfirmPopup.No", &ConfirmPopup::OnNoClick);
     relay(registry, "ConfirmPopup.Yes", &ConfirmPopup::OnYesClick);
@@ -51,6 +57,10 @@ void registerPopupContent(engine::ContentRegistry& registry) {
     relay(registry, "RateAlert.No", &RateAlertScript::NoClick);
     relay(registry, "RateAlert.Yes", &RateAlertScript::YesClick);
     relay(registry, "RateAlert.Stop", &RateAlertScript::StopClick);
+    relay(registry, "Rate.OnRateClick", &RatePopupScript::OnRateClick);
+    registry.handler("Rate.OnStarClick", [](engine::Node& star, const std::string&) {
+        if (auto* popup = star.getInParents<RatePopupScript>()) popup->OnStarClick(star);
+    });
     relay(registry, "Settings.onSoundOnOff", &SettingsPopupScript::onSoundOnOff);
     relay(registry, "Settings.OnLanguageButtonClick", &SettingsPopupScript::OnLanguageButtonClick);
     relay(registry, "Settings.OnFBToggle", &SettingsPopupScript::OnFBToggle);
@@ -61,6 +71,7 @@ void registerPopupContent(engine::ContentRegistry& registry) {
     relay(registry, "Settings.deleteUserProfile", &SettingsPopupScript::deleteUserProfile);
     relay(registry, "Settings.onDebugButton", &SettingsPopupScript::onDebugButton);
     relay(registry, "Settings.OnCloseButtonClick", &SettingsPopupScript::OnCloseButtonClick);
+    relay(registry, "ProfileScreen.OnShopClick", &ProfileScreen::OnShopClick);
 }
 
 }  // namespace ui

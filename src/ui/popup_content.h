@@ -4,7 +4,9 @@
 // FacebookAlertScript, RateAlertScript) and the handlers their buttons are wired to:
 // "ConfirmPopup.No", "ConfirmPopup.Yes", "WaitingPopup.Cancel", "UpdateAlert.Update",
 // "NetworkAlert.Retry", "FacebookAlert.No", "FacebookAlert.Yes", "RateAlert.No",
-// "RateAlert.Yes", "RateAlert.Stop". A handler acts on the nearest behaviour above the button.
+// "RateAlert.Yes", "RateAlert.Stop", the rate popup (RatePopupScript, "Rate.OnStarClick" on each
+// star, "Rate.OnRateClick") and the small widgets. A handler acts on the nearest behaviour above
+// the button.
 
 namespace engine {
 class ContentRegistry;

@@ -135,8 +135,8 @@ inline std::string sceneXml() {
           <node name="Dice Section" anchors="bottom-stretch" pivot="bottom" height="294">
             <node name="Dice Place" style="fill">
               <node name="Your Move Tip" size="400 40"><Text text="YOUR MOVE"/></node>
-            </node>
 )" + dice + R"(
+            </node>
             <use template="templates/pill_button.xml" name="Play Button" anchors="center" x="-195" y="-61">
               <Button style="tap" target="Pill"/>
               <node name="Pill" style="fill"><Image style="pill-reward"/></node>
@@ -224,7 +224,7 @@ public:
         match::GameFieldTestAccess::lookUp(*field_);
         field_->diceList.clear();
         for (int n = 1; n <= 5; ++n) {
-            engine::Node* die = world().find("Dice Section/Die " + std::to_string(n));
+            engine::Node* die = world().find("Dice Place/Die " + std::to_string(n));
             EXPECT_NE(die, nullptr) << "Die " << n;
             if (die != nullptr) die->setActive(false);
             field_->diceList.emplace_back(die);

@@ -18,6 +18,7 @@
 #include "server/probe.h"
 #include "support/harness.h"
 #include "support/test_run.h"
+#include "support/tutorial_steps.h"
 #include "ui/popups.h"
 
 namespace {
@@ -72,7 +73,7 @@ void playTurn(Harness& h) {
     ASSERT_EQ(h.tap("Roll Button"), "");
     ASSERT_TRUE(waitFor(h, 5, [&] { return !f.isRollInProgress(); }));
     ASSERT_EQ(f.game->roll.dice.size(), 5u);
-    ASSERT_EQ(h.tap("Dice Section/Die 1"), "");
+    ASSERT_EQ(h.tap("Dice Place/Die 1"), "");
     EXPECT_EQ(f.getDiceToRollIndices(), (std::vector<int>{1, 2, 3, 4}));
     ASSERT_EQ(h.tap("Roll Button"), "");
     ASSERT_TRUE(waitFor(h, 5, [&] { return !f.isRollInProgress(); }));
@@ -95,6 +96,13 @@ void playTurn(Harness& h) {
     const int written = f.game->userCells[free] + f.game->userCellBonuses[free];
     EXPECT_EQ(shown.empty() ? 0 : std::stoi(shown), written) << free;
     h.wait(2.0);  // the dice fly to the category
+    // The first move of the first real game brings the tutorial's tip to start another game. Its
+    // random match waits for an opponent, which an info popup says; the game stays on the screen.
+    if (testing_support::tutorialStep(h) == 13) {
+        ASSERT_EQ(h.tap("New Game Button"), "");
+        h.wait(3.0);
+        closePopups(h);
+    }
 }
 
 // Plays the game on the screen to its end, waiting for the rival between turns.
@@ -144,6 +152,8 @@ TEST_P(PlayAGame, FromLaunchToTheResultByTaps) {
     for (const char* sound :
          {"Click sound", "Roll sound", "Vantor sound", "Straight sound", "Collect sound"})
         EXPECT_TRUE(h.get(sound).value("shown", false)) << sound;
+    testing_support::finishTutorial(h);
+    if (HasFatalFailure()) return;
     playToTheEnd(h);
     if (HasFatalFailure()) return;
     checkResult(h);
@@ -184,7 +194,8 @@ TEST(PlayAGame, AsTheSecondPlayerOfSomeoneElsesGame) {
         GameField* f = GameField::getInstance();
         return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
     }));
-    // New Game from the tutorial asks for a random opponent, who is waiting already.
+    // New Game at the end of the tutorial asks for a random opponent, who is waiting already.
+    ASSERT_EQ(testing_support::playTutorialTo(h, 12), "");
     ASSERT_EQ(h.tap("New Game Button"), "");
     ASSERT_TRUE(waitFor(h, 20, [&] {
         return field().game && std::to_string(field().game->id) == sharedId &&

@@ -17,7 +17,7 @@ using board_test::Screen;
 const std::string kDice = "GameField/GameField Container/Fixed Container/Dice Section/";
 
 std::string die(int n) {
-    return kDice + "Die " + std::to_string(n);
+    return kDice + "Dice Place/Die " + std::to_string(n);
 }
 
 // A running game of the player's move, with the dice section shown as the redraw shows it.

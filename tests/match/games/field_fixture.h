@@ -39,6 +39,7 @@
 #include "lobby/game_list_script.h"
 #include "lobby/lobby_content.h"
 #include "match/game_field.h"
+#include "match/match_widgets.h"
 #include "support/log_watch.h"
 #include "support/test_run.h"
 #include "ui/hub.h"
@@ -252,6 +253,7 @@ public:
         registry_.component("PopupBkgScript", ui::PopupBkgScript::fromContent);
         registry_.component("RaysScript", ui::RaysScript::fromContent);
         lobby::registerLobbyContent(registry_);
+        match::registerMatchWidgets(registry_);
         engine::ContentOptions co;
         co.tablet = options.tablet;
         co.edition = "blue";

@@ -14,6 +14,7 @@
 #include "support/harness.h"
 #include "support/log_watch.h"
 #include "support/test_run.h"
+#include "support/tutorial_steps.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ TEST(NewGameClient, TheFirstGameAfterTheTutorialStartsWithoutTheLobby) {
     int tutorialId = field.game->id;
     EXPECT_TRUE(listed(field, tutorialId));
 
-    ASSERT_EQ(harness.tap("Canvas/GameField/GameField Container/Menu Section/New Game Button"), "");
+    // The tutorial ends with its tip on the new-game button.
+    ASSERT_EQ(testing_support::playTutorialTo(harness, 12), "");
+    ASSERT_EQ(harness.tap("New Game Button"), "");
     harness.wait(5);
     EXPECT_TRUE(log.contains("New Game Click: False"));
     EXPECT_TRUE(log.contains("match game ok, result = matched"));
