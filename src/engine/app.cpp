@@ -55,6 +55,10 @@ App::App(Backend& backend, Clock clock, AppOptions options, std::unique_ptr<Tran
     updateCanvas();
 }
 
+void App::makeCurrent() {
+    detail::currentApp = this;
+}
+
 App::~App() {
     detail::currentApp = this;  // objects' last steps still see their run
     world_.reset();             // objects go first: their steps may still reach the services

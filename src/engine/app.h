@@ -58,6 +58,9 @@ public:
 
     // The run being driven on this thread, or nullptr.
     static App* current();
+    // Makes this run the one driven on this thread until another takes over (one process may
+    // hold several runs, as a test of two players does).
+    void makeCurrent();
 
     // One frame: input, downloads, updates, routines, tweens, late updates, release of
     // destroyed objects, and a draw when something changed.

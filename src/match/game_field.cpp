@@ -11,6 +11,8 @@
 #include "engine/text.h"
 #include "engine/world.h"
 #include "lobby/game_list_script.h"
+#include "services/ads_helper.h"
+#include "ui/popups.h"
 
 namespace match {
 
@@ -96,6 +98,11 @@ void GameField::update(float /*dt*/) {
 
 void GameField::onPause(bool paused) {
     if (paused) return;
+    // Back from a rewarded video: its loading overlay goes.
+    if (services::AdsHelper* ads = services::AdsHelper::Instance(); ads && ads->IsShowingVideo()) {
+        ui::Popups::HideLoading("GameField OnApplicationPause");
+        ads->ResetShowingVideo();
+    }
     core::Profile* profile = core::Profile::Instance();
     int id = profile == nullptr ? 0 : profile->id;
     engine::logInfo("GameField, resume, Profile.id = {}", id);

@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scheduler.h"
+#include "services/ads_helper.h"
 #include "match/game_field.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
@@ -160,8 +161,8 @@ void GameField::ShowFacebookAlert(SimpleCallback continuation) {
 }
 
 void GameField::ShowNewGamePopup(bool /*automatic*/) {
-    // The "newGame" interstitial and the lobby come with their screens; until then a new game
-    // is one against a random opponent.
+    if (services::AdsHelper* ads = services::AdsHelper::Instance()) ads->ShowInterstitial("newGame");
+    // The lobby comes with its screens; until then a new game is one against a random opponent.
     MatchGame(0);
 }
 

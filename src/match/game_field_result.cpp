@@ -10,6 +10,7 @@
 #include "core/profile.h"
 #include "engine/log.h"
 #include "match/game_field.h"
+#include "services/ads_helper.h"
 #include "ui/hub.h"
 #include "ui/popups.h"
 
@@ -164,10 +165,9 @@ void GameField::GetGameResult(int id, GetGameResultCallback callback) {
 
 namespace {
 
-// After a two-player or single result (or the level-up behind it): the rate prompt after a win,
-// otherwise the interstitial of the ads, which come in a later version.
-void afterResult(GameField& field, bool won) {
-    if (won) field.ShowRatePopup();
+void showAfterGameAd() {
+    if (services::AdsHelper* ads = services::AdsHelper::Instance())
+        ads->ShowInterstitial("afterGame");
 }
 
 ui::PopupParamsRef commonRewards(int exp, int chips, int expBonus, int chipsBonus, int stars) {
@@ -185,13 +185,15 @@ ui::PopupParamsRef commonRewards(int exp, int chips, int expBonus, int chipsBonu
 void GameField::queueResultPopup(const engine::Template& popup, ui::PopupParamsRef parameters,
                                  bool won, bool levelup) {
     engine::Handle<GameField> self(this);
+    // A won game without a level-up may ask for a rating; otherwise, or when it does not, the
+    // interstitial after a game may come.
     ui::Popups::Add(popup, std::move(parameters), [self, won, levelup] {
-        if (self && !levelup) afterResult(*self, won);
+        if (self && (!won || levelup || !self->ShowRatePopup())) showAfterGameAd();
     });
     if (levelup) {
         levelUpBehind([self, won] {
             if (!self) return;
-            afterResult(*self, won);
+            if (!won || !self->ShowRatePopup()) showAfterGameAd();
             self->UpdateTopCounters();
         });
     }
@@ -249,11 +251,14 @@ void GameField::ShowTournamentResultPopup(int rank, int score, int exp, int expB
     (*p)["title"] = locKey.empty() ? std::string() : core::Loc::str(locKey, true);
     engine::Handle<GameField> self(this);
     ui::Popups::Add(tournamentGameResultPopupTemplate, p, [onClose, levelup] {
-        if (!levelup && onClose) onClose();
+        if (levelup) return;
+        showAfterGameAd();
+        if (onClose) onClose();
     });
     if (levelup) {
         levelUpBehind([self, onClose] {
             if (!self) return;
+            showAfterGameAd();
             self->UpdateTopCounters();
             if (onClose) onClose();
         });

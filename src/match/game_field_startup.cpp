@@ -25,6 +25,7 @@
 #include "engine/node.h"
 #include "engine/preferences.h"
 #include "engine/scheduler.h"
+#include "services/ads_helper.h"
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_field.h"
@@ -142,6 +143,8 @@ void GameField::awake() {
         };
         tutorialTemplate = load("templates/match/tutorial.xml");
         profileScreenTemplate = load("templates/ui/profile_screen.xml");
+        // One file for every edition: the Quillmoor look comes with its edition attributes.
+        settingsTemplate = qmSettingsTemplate = load("templates/ui/settings_popup.xml");
     }
     ui::Hub::install(*this, *this);
     _lastVipStatusCheck = app == nullptr ? 0 : app->clock().wallSeconds();
@@ -304,7 +307,7 @@ void GameField::GetConfig(GetConfigCallback callback) {
                                    chips);
         core::QX::Utils::setActive(find("GameField/GameField Container/Menu Section/Ch Icon"),
                                    chips);
-        // The ads controller reads its cooldowns here once it stands.
+        if (services::AdsHelper* ads = services::AdsHelper::Instance()) ads->InitFromConfig();
         engine::logInfo("Config has been successfully loaded");
         if (callback) callback();
     }));
@@ -407,8 +410,11 @@ void GameField::GetSessionAndUpdateProfile(bool forceReloadProfile, SimpleCallba
                     engine::logInfo(
                         "GameField, GetSessionAndUpdateProfile, Profile.Instance.isTutorial = {}",
                         p->isTutorial);
-                    // The promo button and the ads controller's tutorial mark come with the shop
-                    // and the ads; EnablePromo1..3 do nothing until then.
+                    if (services::AdsHelper* ads = services::AdsHelper::Instance();
+                        ads != nullptr && p->isTutorial)
+                        ads->setIsTutorialActive(true);
+                    // The promotions' buttons come with the shop; EnablePromo1..3 do nothing
+                    // until then.
                     UpdateTopCounters();
                     updateSettingsButtonPosition();
                     gameId = -1;

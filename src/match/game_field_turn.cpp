@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "engine/toggle.h"
 #include "match/game_field.h"
+#include "services/ads_helper.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
 
@@ -283,8 +284,13 @@ void GameField::Submit() {
 
              bool tipShown = false;
              ShowStartAnotherGameIfNeeded(&tipShown);
-             if (!tipShown && !game->isTutorial) ShowOfferIfAvailable(answer.dict);
-             // The in-game interstitial comes with the ads.
+             if (!tipShown && !game->isTutorial && !ShowOfferIfAvailable(answer.dict)) {
+                 core::Profile* profile = core::Profile::Instance();
+                 services::AdsHelper* ads = services::AdsHelper::Instance();
+                 if (ads != nullptr && profile != nullptr && !profile->freeFromAds() &&
+                     !_justShownVideo && game->type != core::Game::GAME_TYPE_CHIPS)
+                     ads->ShowInterstitial("inGame");
+             }
              _justShownVideo = false;
              UpdateTutorial();
          });

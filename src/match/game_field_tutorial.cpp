@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "match/game_field.h"
 #include "match/tutorial_script.h"
+#include "services/ads_helper.h"
 
 namespace match {
 
@@ -67,6 +68,7 @@ bool GameField::isTutorial() const {
 
 void GameField::onTutotialFinished() {
     _isTutorialFinished = true;
+    if (services::AdsHelper* ads = services::AdsHelper::Instance()) ads->OnTutotialFinished();
 }
 
 void GameField::ShowStartAnotherGameIfNeeded(bool* shown) {

@@ -291,6 +291,7 @@ void LocalAds::initialize(std::function<void(std::optional<AdsInitializationStat
 void LocalAds::loadInterstitial(const std::string& adUnitId,
                                 std::function<void(AdLoad<InterstitialAd>)> done) {
     state_->loads.push_back(adUnitId);
+    if (state_->script.interstitialLoadHangs) return;
     StateRef weak = state_;
     state_->later(0, [weak, adUnitId, done = std::move(done)] {
         auto s = weak.lock();

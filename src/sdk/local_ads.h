@@ -37,6 +37,8 @@ public:
         std::optional<AdError> formError;
         bool canRequestAds = true;
         bool interstitialLoadFails = false;
+        // An interstitial load never answers, as without a network: none is ever held.
+        bool interstitialLoadHangs = false;
         bool rewardedLoadFails = false;
         // Showing either kind fails (reported as failed-to-show in the next frame).
         bool showFails = false;

@@ -6,6 +6,7 @@
 #include "core/utils_scene.h"
 #include "engine/app.h"
 #include "engine/button.h"
+#include "engine/graphic.h"
 #include "engine/log.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -54,6 +55,13 @@ void finish(const ElementRef& element) {
     TryShowNext();
 }
 
+// The group a popup fades by, as a whole: the parts keep their own transparency (a dimming drawn
+// at 0.7 stays at 0.7 once the popup is in).
+engine::CanvasGroup& fadeGroup(engine::Node& popup) {
+    if (auto* group = popup.get<engine::CanvasGroup>()) return *group;
+    return *popup.add<engine::CanvasGroup>();
+}
+
 // A close request from the popup of `weak`: closes that popup once.
 void Hide(const std::weak_ptr<PopupElement>& weak) {
     ElementRef element = weak.lock();
@@ -67,7 +75,7 @@ void Hide(const std::weak_ptr<PopupElement>& weak) {
         finish(element);
         return;
     }
-    engine::Tweens::of(*obj).fadeTree(*obj, 0, kFadeOutSeconds).onComplete([weak] {
+    engine::Tweens::of(*obj).fade(fadeGroup(*obj), 0, kFadeOutSeconds).onComplete([weak] {
         if (ElementRef e = weak.lock()) finish(e);
     });
 }
@@ -116,8 +124,9 @@ void Show(const ElementRef& element) {
             continue;
         button->onClick.add(button->node(), [weak] { Hide(weak); });
     }
-    U::SetAlpha(obj, 0);
-    element->fadeIn = engine::Tweens::of(*obj).fadeTree(*obj, 1, kFadeInSeconds);
+    engine::CanvasGroup& group = fadeGroup(*obj);
+    group.setAlpha(0);
+    element->fadeIn = engine::Tweens::of(*obj).fade(group, 1, kFadeInSeconds);
 }
 
 }  // namespace

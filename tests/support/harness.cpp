@@ -17,6 +17,8 @@
 #include "engine/text.h"
 #include "engine/toggle.h"
 #include "engine/world.h"
+#include "sdk/local_ads.h"
+#include "sdk/services.h"
 
 namespace testing_support {
 namespace {
@@ -68,6 +70,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     o.contentDir = options_.contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR)
                                                : options_.contentDir;
     game_ = std::make_unique<app::Game>(std::move(o));
+    if (auto* ads = dynamic_cast<sdk::LocalAds*>(&sdk::Services::of(app()).ads()))
+        ads->script().interstitialLoadHangs = !options_.interstitials;
     frames(1);
 }
 
@@ -84,6 +88,8 @@ engine::App& Harness::app() {
 }
 
 void Harness::frames(int count) {
+    // Of several clients in one test, the one being driven is the current run.
+    app().makeCurrent();
     for (int i = 0; i < count; ++i) {
         auto& downloads = app().downloads();
         // Each transfer under way may hold the clock for up to one real second.

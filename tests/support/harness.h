@@ -26,6 +26,9 @@ struct HarnessOptions {
     std::string server;
     std::uint64_t seed = 1;
     std::filesystem::path contentDir;  // empty: the build's content folder
+    // The ads stand-in loads no interstitial, so that no card covers the screen at a moment a
+    // test cannot foresee; rewarded videos play as usual.
+    bool interstitials = false;
 };
 
 class Harness {

@@ -145,12 +145,16 @@ std::string playTutorialTo(Harness& h, int step) {
     return "never reached step " + std::to_string(step);
 }
 
+bool declineSignInOffer(Harness& h) {
+    engine::Node* layer = h.app().world().find("Canvas/Topmost Layer");
+    engine::Node* no = activeNamed(layer, "No Button");
+    if (no == nullptr || !h.reachable(*no)) return false;
+    return h.tap(no->path()).empty();
+}
+
 std::string waitForNewGame(Harness& h, int previous) {
     bool found = waitFor(h, 30, [&] {
-        // The offer stands on the topmost layer, above the popups.
-        engine::Node* layer = h.app().world().find("Canvas/Topmost Layer");
-        if (engine::Node* no = activeNamed(layer, "No Button"); no != nullptr && h.reachable(*no))
-            h.tap(no->path());
+        declineSignInOffer(h);
         match::GameField* f = field();
         return ready(h) && f->game->id != previous && f->game->isOurMove() &&
                ui::Popups::top() == nullptr;

@@ -19,6 +19,9 @@ std::string tutorialTip(int step);
 std::string advanceTutorial(Harness& h);
 // Advances until the screen shows `step`; an empty text, or what went wrong.
 std::string playTutorialTo(Harness& h, int step);
+// Declines the social network's sign-in offer that the new-game button may bring (it stands on
+// the topmost layer, above the popups); true when there was one.
+bool declineSignInOffer(Harness& h);
 // After the new-game button: declines the social network's sign-in offer when it comes and waits
 // for a game other than `previous` on the screen, the player's move. An empty text, or what went
 // wrong.

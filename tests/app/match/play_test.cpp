@@ -101,6 +101,7 @@ void playTurn(Harness& h) {
     if (testing_support::tutorialStep(h) == 13) {
         ASSERT_EQ(h.tap("New Game Button"), "");
         h.wait(3.0);
+        if (testing_support::declineSignInOffer(h)) h.wait(3.0);
         closePopups(h);
     }
 }

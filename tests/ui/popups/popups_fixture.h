@@ -137,7 +137,17 @@ public:
         ASSERT_NE(button, nullptr) << path;
         button->press();
     }
+    // The alpha the object's element is drawn with: its own fade times every group above it.
     float alphaOf(engine::Node& node) {
+        auto* g = node.get<engine::Graphic>();
+        if (g == nullptr) return -1;
+        float alpha = g->fadeAlpha();
+        for (engine::Node* n = &node; n != nullptr; n = n->parent())
+            if (auto* group = n->get<engine::CanvasGroup>()) alpha *= group->alpha();
+        return alpha;
+    }
+    // The element's own fade alpha, whatever the groups above it.
+    float ownAlphaOf(engine::Node& node) {
         auto* g = node.get<engine::Graphic>();
         return g ? g->fadeAlpha() : -1;
     }

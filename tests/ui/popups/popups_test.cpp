@@ -162,7 +162,8 @@ TEST_F(PopupsTest, ACloseRequestClosesThePopupThatMadeItOnce) {
     EXPECT_EQ(Popups::shownCount(), 0u);
 }
 
-TEST_F(PopupsTest, FadesLeaveCheckmarksAlone) {
+// A popup fades as a whole; each part keeps its own transparency (a toggle's mark, a dimming).
+TEST_F(PopupsTest, FadesLeaveThePartsOwnAlphaAlone) {
     Popups::Add(plain);
     engine::Node* popup = Popups::top();
     engine::Node& body = r.at("Body", popup);
@@ -178,7 +179,8 @@ TEST_F(PopupsTest, FadesLeaveCheckmarksAlone) {
     popupOf(popup)->close();
     r.seconds(0.2);
     EXPECT_LT(r.alphaOf(body), 0.5f);
-    EXPECT_FLOAT_EQ(r.alphaOf(mark), 0.4f);
+    EXPECT_LT(r.alphaOf(mark), 0.2f);
+    EXPECT_FLOAT_EQ(r.ownAlphaOf(mark), 0.4f);
 }
 
 TEST_F(PopupsTest, TheContainerCatchesClicksWhileItExists) {
