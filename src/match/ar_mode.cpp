@@ -208,14 +208,7 @@ void ARGameField::UpdateCell(const std::string& cellName, bool isSingle, bool is
         const bool withBonus = bonus > 0;
         setActive(mark, withBonus);
         setX(scoreObj, withBonus ? kScoreWithBonusX : 0);
-        if (!isRival && animate && scoreObj != nullptr) {
-            // A pulse of the written score: up by half and back to where it was.
-            engine::Tweens& tweens = engine::Tweens::of(*scoreObj);
-            const engine::Vec2 scale = scoreObj->rect().scale();
-            tweens.sequence(*scoreObj)
-                .append(tweens.scale(*scoreObj, scale * 1.5f, 0.3f))
-                .append(tweens.scale(*scoreObj, scale, 0.3f));
-        }
+        if (!isRival && animate && scoreObj != nullptr) pulseScore(*scoreObj);
     } else {
         writeText(scoreObj, "");
         setActive(mark, false);

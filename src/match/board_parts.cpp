@@ -4,6 +4,7 @@
 #include "core/game.h"
 #include "engine/app.h"
 #include "engine/node.h"
+#include "engine/tween.h"
 #include "engine/utf8.h"
 #include "engine/world.h"
 
@@ -33,6 +34,14 @@ engine::Node* findCategoryRow(std::string_view id) {
 engine::Node* findCategoryScore(std::string_view id) {
     engine::Node* row = findCategoryRow(id);
     return row == nullptr ? nullptr : row->find("Player Points/Score");
+}
+
+void pulseScore(engine::Node& score) {
+    engine::Tweens& tweens = engine::Tweens::of(score);
+    const engine::Vec2 scale = score.rect().scale();
+    tweens.sequence(score)
+        .append(tweens.scale(score, scale * 1.5f, 0.3f))
+        .append(tweens.scale(score, scale, 0.3f));
 }
 
 bool isSoloGame(const core::Game& game) {

@@ -30,6 +30,8 @@ engine::Node* findGridRow(std::string_view id);
 
 // A tournament or single game: one player, no rival column.
 bool isSoloGame(const core::Game& game);
+// A pulse of a written score: up by half and back to its scale, 0.3 s each way.
+void pulseScore(engine::Node& score);
 bool isQuillmoor();
 // `blue` in the Blue edition, `other` (a palette entry) in the restyled ones.
 engine::Color editionColor(engine::Color blue, engine::Color other);

@@ -151,14 +151,7 @@ void GameField::UpdateCell(const std::string& cellName, bool isSingle, bool isRi
                     setY(background, at.backgroundOverBackgroundY);
                 }
             }
-            if (animate && scoreObj != nullptr) {
-                // A pulse of the written score: up by half and back to where it was.
-                engine::Tweens& tweens = engine::Tweens::of(*scoreObj);
-                const engine::Vec2 scale = scoreObj->rect().scale();
-                tweens.sequence(*scoreObj)
-                    .append(tweens.scale(*scoreObj, scale * 1.5f, 0.3f))
-                    .append(tweens.scale(*scoreObj, scale, 0.3f));
-            }
+            if (animate && scoreObj != nullptr) pulseScore(*scoreObj);
         } else {
             writeText(scoreObj, "");
             setActive(badge, false);

@@ -20,8 +20,8 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scheduler.h"
-#include "services/ads_helper.h"
 #include "match/game_field.h"
+#include "services/ads_helper.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
 
@@ -161,7 +161,8 @@ void GameField::ShowFacebookAlert(SimpleCallback continuation) {
 }
 
 void GameField::ShowNewGamePopup(bool /*automatic*/) {
-    if (services::AdsHelper* ads = services::AdsHelper::Instance()) ads->ShowInterstitial("newGame");
+    if (services::AdsHelper* ads = services::AdsHelper::Instance())
+        ads->ShowInterstitial("newGame");
     // The lobby comes with its screens; until then a new game is one against a random opponent.
     MatchGame(0);
 }

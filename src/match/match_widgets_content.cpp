@@ -33,9 +33,8 @@ void registerMatchWidgets(engine::ContentRegistry& registry) {
     registry.component("ARButton", &ARButton::fromContent);
     registry.component("ARGameField", &ARGameField::fromContent);
     registry.component("ARTableRowCollider", &ARTableRowCollider::fromContent);
-    registry.component("TutorialScript", [](engine::Node& node, engine::Attributes&) {
-        node.add<TutorialScript>();
-    });
+    registry.component("TutorialScript",
+                       [](engine::Node& node, engine::Attributes&) { node.add<TutorialScript>(); });
     registry.component("TutorialDummyScript", [](engine::Node& node, engine::Attributes&) {
         node.add<TutorialDummyScript>();
     });

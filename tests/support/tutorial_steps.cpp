@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "match/game_field.h"
 #include "match/tutorial_script.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "ui/popups.h"
 
@@ -33,20 +34,13 @@ constexpr const char* kTips[] = {"",
                                  "Start New Game Tip",
                                  "Another Game Tip"};
 
-match::GameField* field() {
+// The match screen, or nullptr while there is none.
+match::GameField* screen() {
     return match::GameField::getInstance();
 }
 
-bool waitFor(Harness& h, double seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
-
 bool ready(Harness&) {
-    match::GameField* f = field();
+    match::GameField* f = screen();
     return f != nullptr && f->game != nullptr && !f->isRollInProgress() && !f->isGameLoading() &&
            !ui::Popups::loadingShown();
 }
@@ -83,7 +77,7 @@ std::string tutorialTip(int step) {
 }
 
 int tutorialStep(Harness& h) {
-    match::GameField* f = field();
+    match::GameField* f = screen();
     match::TutorialScript* t = f == nullptr ? nullptr : f->tutorial();
     if (t == nullptr) return 0;
     engine::World& world = h.app().world();
@@ -155,7 +149,7 @@ bool declineSignInOffer(Harness& h) {
 std::string waitForNewGame(Harness& h, int previous) {
     bool found = waitFor(h, 30, [&] {
         declineSignInOffer(h);
-        match::GameField* f = field();
+        match::GameField* f = screen();
         return ready(h) && f->game->id != previous && f->game->isOurMove() &&
                ui::Popups::top() == nullptr;
     });
@@ -164,24 +158,13 @@ std::string waitForNewGame(Harness& h, int previous) {
 
 void finishTutorial(Harness& h) {
     ASSERT_EQ(playTutorialTo(h, 12), "");
-    const int tutorialGame = field()->game->id;
+    const int tutorialGame = screen()->game->id;
     ASSERT_EQ(advanceTutorial(h), "");
     ASSERT_EQ(waitForNewGame(h, tutorialGame), "");
     // The new game the last tip asked for: its first move brings the tip to start another.
-    match::GameField& f = *field();
-    const int firstReal = f.game->id;
-    ASSERT_EQ(h.tap("Roll Button"), "");
-    ASSERT_TRUE(waitFor(h, 10, [&] { return ready(h); }));
-    std::string free;
-    for (const std::string& id : f.cellNames)
-        if (f.game->userCells.count(id) == 0) {
-            free = id;
-            break;
-        }
-    ASSERT_EQ(h.tap("Table Section/Grid/" + free + "/Player Points"), "");
-    ASSERT_EQ(h.tap("Play Button"), "");
-    ASSERT_TRUE(waitFor(h, 10, [&] { return ready(h) && f.game->userCells.count(free) != 0; }));
-    h.wait(2.0);
+    const int firstReal = screen()->game->id;
+    rollAndWriteFirstFree(h);
+    if (::testing::Test::HasFatalFailure()) return;
     if (tutorialStep(h) == 13) {
         ASSERT_EQ(advanceTutorial(h), "");
         ASSERT_EQ(waitForNewGame(h, firstReal), "");

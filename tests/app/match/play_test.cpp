@@ -16,6 +16,7 @@
 #include "match/game_field.h"
 #include "server/local_server.h"
 #include "server/probe.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
@@ -24,39 +25,15 @@
 namespace {
 
 using match::GameField;
+using testing_support::closePopups;
+using testing_support::field;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
-
-GameField& field() {
-    GameField* f = GameField::getInstance();
-    if (f == nullptr) throw std::runtime_error("no match screen");
-    return *f;
-}
-
-// Runs frames until `done` holds, at most `seconds` of simulated time.
-template <class F>
-bool waitFor(Harness& h, double seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
+using testing_support::waitFor;
 
 std::string textAt(Harness& h, const std::string& path) {
     nlohmann::json got = h.get(path);
     return got.value("text", std::string());
-}
-
-// Closes every popup that is up (result, level-up) by its close button.
-void closePopups(Harness& h) {
-    for (int i = 0; i < 4 && ui::Popups::top() != nullptr; ++i) {
-        engine::Node* top = ui::Popups::top();
-        engine::Node* close = top->find("Close Button");
-        ASSERT_NE(close, nullptr) << top->path();
-        ASSERT_EQ(h.tap(close->path()), "") << close->path();
-        h.wait(1.0);
-    }
 }
 
 // One turn on the screen: roll, hold the first die, roll again, choose the first free category,

@@ -13,6 +13,7 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "match/game_field.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "ui/popups.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::waitFor;
 
 struct Look {
     bool tablet;
@@ -28,15 +30,6 @@ struct Look {
 };
 
 class PowerupPopupLook : public ::testing::TestWithParam<Look> {};
-
-template <class F>
-bool waitFor(Harness& h, double seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
 
 TEST_P(PowerupPopupLook, FitsAndAnswers) {
     const Look look = GetParam();

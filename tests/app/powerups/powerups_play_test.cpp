@@ -19,6 +19,7 @@
 #include "sdk/local_ads.h"
 #include "server/local_server.h"
 #include "server/probe.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
@@ -27,26 +28,13 @@
 namespace {
 
 using match::GameField;
+using testing_support::field;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
-
-GameField& field() {
-    GameField* f = GameField::getInstance();
-    if (f == nullptr) throw std::runtime_error("no match screen");
-    return *f;
-}
+using testing_support::waitFor;
 
 int bonusRolls() {
     return core::Profile::Instance()->CountPowerUp("bonus_roll");
-}
-
-template <class F>
-bool waitFor(Harness& h, double seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
 }
 
 bool reachable(Harness& h, const std::string& path, std::string* why) {

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "match/game_field.h"
 #include "server/local_server.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
@@ -23,43 +24,16 @@
 namespace {
 
 using match::GameField;
+using testing_support::closePopups;
+using testing_support::field;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
+using testing_support::waitFor;
 
-// The match screen of the client being driven (the run its last frames ran).
-GameField& field() {
-    GameField* f = GameField::getInstance();
-    if (f == nullptr) throw std::runtime_error("no match screen");
-    return *f;
-}
-
-bool waitFor(Harness& h, double seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        h.frames(1);  // this client's run is the current one while `done` looks
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
-
+// The client's screen is not busy; its run becomes the current one first.
 bool settled(Harness& h) {
     h.frames(1);
-    GameField* f = GameField::getInstance();
-    return f != nullptr && f->game != nullptr && !f->isGameLoading() && !f->isRollInProgress() &&
-           !ui::Popups::loadingShown();
-}
-
-// Closes the info popups on the screen by their close buttons.
-void closePopups(Harness& h) {
-    for (int i = 0; i < 4; ++i) {
-        h.frames(1);
-        engine::Node* top = ui::Popups::top();
-        if (top == nullptr) return;
-        engine::Node* close = top->find("Close Button");
-        ASSERT_NE(close, nullptr) << top->path();
-        ASSERT_EQ(h.tap(close->path()), "");
-        h.wait(1.0);
-    }
+    return testing_support::settled();
 }
 
 // Opens a game of the strip; the phone's strip comes up by its tab first.
@@ -67,33 +41,24 @@ void openFromStrip(Harness& h, int id) {
     const std::string item = "Game Item " + std::to_string(id);
     ASSERT_TRUE(waitFor(h, 20, [&] { return h.app().world().find(item) != nullptr; })) << item;
     engine::Node* row = h.app().world().find(item);
-    if (!h.reachable(*row)) {
+    const bool raised = !h.reachable(*row);
+    if (raised) {
         ASSERT_EQ(h.tap("Games List/Tab"), "");
         h.wait(1.0);
     }
     ASSERT_EQ(h.tap(item), "");
     ASSERT_TRUE(waitFor(h, 20, [&] { return settled(h) && field().game->id == id; }));
+    // The phone's strip goes down again by its tab, off the info strip's buttons.
+    if (raised) {
+        ASSERT_EQ(h.tap("Games List/Tab"), "");
+        h.wait(1.0);
+    }
 }
 
 // One turn by taps: roll, choose the first free category, write it.
 void playTurn(Harness& h) {
-    ASSERT_TRUE(waitFor(h, 10, [&] {
-        engine::Node* roll = h.app().world().find("Roll Button");
-        return settled(h) && roll != nullptr && h.reachable(*roll);
-    }));
-    GameField& f = field();
-    ASSERT_EQ(h.tap("Roll Button"), "");
-    ASSERT_TRUE(waitFor(h, 10, [&] { return settled(h); }));
-    std::string free;
-    for (const std::string& id : f.cellNames)
-        if (f.game->userCells.count(id) == 0) {
-            free = id;
-            break;
-        }
-    ASSERT_EQ(h.tap("Table Section/Grid/" + free + "/Player Points"), "");
-    ASSERT_EQ(h.tap("Play Button"), "");
-    ASSERT_TRUE(waitFor(h, 10, [&] { return settled(h) && f.game->userCells.count(free) != 0; }));
-    h.wait(2.0);
+    testing_support::rollAndWriteFirstFree(h);
+    if (::testing::Test::HasFatalFailure()) return;
     // The first move of the first real game brings the tip to start another game: the random
     // match it asks for waits for an opponent, and the game stays on the screen.
     if (testing_support::tutorialStep(h) == 13) {

@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "match/game_field.h"
 #include "match/tutorial_script.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
@@ -25,24 +26,12 @@
 namespace {
 
 using match::GameField;
+using testing_support::field;
 using testing_support::Harness;
 using testing_support::HarnessOptions;
 using testing_support::tutorialStep;
 using testing_support::tutorialTip;
-
-GameField& field() {
-    GameField* f = GameField::getInstance();
-    if (f == nullptr) throw std::runtime_error("no match screen");
-    return *f;
-}
-
-bool waitFor(Harness& h, double seconds, const std::function<bool()>& done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
+using testing_support::waitFor;
 
 // The control a step's tip points at, and the hot-spot of the tip that lies on it.
 struct Target {

@@ -21,6 +21,7 @@
 #include "match/game_field.h"
 #include "match/paper_3d.h"
 #include "sheet_run.h"
+#include "support/client_steps.h"
 #include "support/harness.h"
 #include "ui/popups.h"
 
@@ -28,15 +29,7 @@ namespace {
 
 using testing_support::Harness;
 using testing_support::HarnessOptions;
-
-template <class F>
-bool waitFor(Harness& h, double seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
-        if (done()) return true;
-        h.wait(0.1);
-    }
-    return done();
-}
+using testing_support::waitFor;
 
 // The client with its match screen up and the game on it.
 std::unique_ptr<Harness> started(bool tablet, app::EditionId edition, const char* locale) {

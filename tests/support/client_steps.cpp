@@ -1,0 +1,72 @@
+#include "support/client_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "core/game.h"
+#include "engine/app.h"
+#include "engine/node.h"
+#include "engine/world.h"
+#include "match/game_field.h"
+#include "support/harness.h"
+#include "ui/popups.h"
+
+namespace testing_support {
+
+match::GameField& field() {
+    match::GameField* f = match::GameField::getInstance();
+    if (f == nullptr) throw std::runtime_error("no match screen");
+    return *f;
+}
+
+bool waitFor(Harness& h, double seconds, const std::function<bool()>& done) {
+    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+        h.frames(1);
+        if (done()) return true;
+        h.wait(0.1);
+    }
+    return done();
+}
+
+bool settled() {
+    match::GameField* f = match::GameField::getInstance();
+    return f != nullptr && f->game != nullptr && !f->isGameLoading() && !f->isRollInProgress() &&
+           !ui::Popups::loadingShown();
+}
+
+void rollAndWriteFirstFree(Harness& h) {
+    ASSERT_TRUE(waitFor(h, 10, [&] {
+        engine::Node* roll = h.app().world().find("Roll Button");
+        return settled() && roll != nullptr && h.reachable(*roll);
+    }));
+    match::GameField& f = field();
+    ASSERT_EQ(h.tap("Roll Button"), "");
+    ASSERT_TRUE(waitFor(h, 10, [] { return settled(); }));
+    std::string free;
+    for (const std::string& id : f.cellNames)
+        if (f.game->userCells.count(id) == 0) {
+            free = id;
+            break;
+        }
+    ASSERT_FALSE(free.empty());
+    ASSERT_EQ(h.tap("Table Section/Grid/" + free + "/Player Points"), "");
+    ASSERT_EQ(h.tap("Play Button"), "");
+    ASSERT_TRUE(waitFor(h, 10, [&] { return settled() && f.game->userCells.count(free) != 0; }));
+    h.wait(2.0);
+}
+
+void closePopups(Harness& h) {
+    for (int i = 0; i < 4; ++i) {
+        h.frames(1);
+        engine::Node* top = ui::Popups::top();
+        if (top == nullptr) return;
+        engine::Node* close = top->find("Close Button");
+        ASSERT_NE(close, nullptr) << top->path();
+        ASSERT_EQ(h.tap(close->path()), "") << close->path();
+        h.wait(1.0);
+    }
+}
+
+}  // namespace testing_support

@@ -1,0 +1,28 @@
+#pragma once
+// Small steps of tests that drive the whole client through the harness: the match screen of the
+// client being driven, waiting on the simulated clock, and closing popups by their buttons.
+
+#include <functional>
+
+namespace match {
+class GameField;
+}
+
+namespace testing_support {
+
+class Harness;
+
+// The match screen of the run being driven; throws when there is none.
+match::GameField& field();
+// Runs frames of `h` (which makes its run the current one) until `done` holds, at most
+// `seconds` of simulated time.
+bool waitFor(Harness& h, double seconds, const std::function<bool()>& done);
+// The match screen shows a game and is not busy: no load, no roll, no loading overlay.
+bool settled();
+// One plain turn by taps: roll once, choose the first free category, write it, and wait until
+// the dice have flown.
+void rollAndWriteFirstFree(Harness& h);
+// Closes the queued popups on the screen, one after the other, by their close buttons.
+void closePopups(Harness& h);
+
+}  // namespace testing_support
