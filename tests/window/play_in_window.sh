@@ -54,17 +54,15 @@ shot() { import -window root -crop "${size}+0+0" "$out/$1.png"; echo "shot $out/
 
 sleep 8
 shot 1-start
-turn=1
-for category in chance 3_of_kind upper_6s; do
-  # The dice tumble, and a five of a kind or a large straight has its banner, before the
-  # categories take a tap.
-  tap "Roll Button"; sleep 4; shot "$((turn + 1))-rolled"
-  tap "Table Section/Grid/$category/Player Points"
-  sleep 0.5
-  turn=$((turn + 1))
-  tap "Play Button"; sleep 3
-  # The rival plays on the server; the client notices within its 15-second poll.
-  sleep 17
-done
-shot 5-after-three-turns
+# A new player's first game is the tutorial: its first turn writes the five of a kind that it
+# deals, then the rival plays on the server, and the second turn's first roll brings the tip to
+# hold three dice. The tablet's table does not scroll, so the driver's places hold.
+tap "Roll Button"; sleep 4; shot 2-rolled
+tap "Table Section/Grid/5_of_kind/Player Points"; sleep 0.5; shot 3-chosen
+tap "Play Button"; sleep 3
+# The tutorial reloads the game about once a second until the rival has played.
+sleep 6
+shot 4-rival-played
+tap "Roll Button"; sleep 4
+shot 5-hold-three-dice
 echo "categories written: $(grep -c 'request=pickCell' "$work/client/log.txt" || true)"
