@@ -25,6 +25,7 @@
 #include "lobby/game_list_script.h"
 #include "match/game_field.h"
 #include "ui/popups.h"
+#include "ui/top_counters.h"
 
 namespace match {
 
@@ -35,9 +36,6 @@ constexpr const char* kDiceSection = "GameField/GameField Container/Fixed Contai
 
 // The smallest slots of the bonus-roll count: phones, tablets; and the widest chips amount that
 // keeps the phone's scene layout.
-constexpr float kPhoneCountSlot = 105;
-constexpr float kTabletCountSlot = 59;
-constexpr float kPhoneChipsFit = 130;
 constexpr float kTabletStarSlot = 75;
 constexpr float kTabletLevelWidth = 18;
 
@@ -51,23 +49,6 @@ std::string menuPath(std::string_view child) {
 
 engine::Text* textOf(engine::Node* node) {
     return node == nullptr ? nullptr : node->get<engine::Text>();
-}
-
-// A top counter's place along the menu, from the menu's left edge to the counter's left edge,
-// whatever the counter's anchors and pivot: the scene anchors them where they hold best when
-// the screen's width changes.
-float parentWidth(const engine::Node& node) {
-    return node.parent() == nullptr ? 0 : node.parent()->rect().size().x;
-}
-
-float leftOf(const engine::Node& node) {
-    const engine::RectTransform& r = node.rect();
-    return r.anchorMin().x * parentWidth(node) + r.anchoredPosition().x - r.pivot().x * r.size().x;
-}
-
-void placeLeft(engine::Node& node, float left) {
-    engine::RectTransform& r = node.rect();
-    r.setX(left - r.anchorMin().x * parentWidth(node) + r.pivot().x * r.size().x);
 }
 
 float widthOf(const engine::Node* node) {
@@ -320,14 +301,8 @@ bool GameField::isGameFieldActive() const {
 void GameField::UpdateTopCounters() {
     if (!isGameFieldActive()) return;
     core::Profile* profile = core::Profile::Instance();
+    if (engine::Node* menu = find(kMenu)) ui::TopCounters(*menu).write();
     if (profile != nullptr) {
-        core::QX::Utils::setText(
-            menuPath("Br Amount"),
-            core::QX::Utils::GetNumberString(profile->CountPowerUp("bonus_roll"), true, 99999));
-        if (core::Config::IsChipsEnabled())
-            core::QX::Utils::setText(
-                menuPath("Ch Amount"),
-                "$ " + core::QX::Utils::GetNumberString(profile->chips, true, 99999));
         if (!isPhone()) {
             core::Config* config = core::Config::Instance();
             int levels =
@@ -354,54 +329,31 @@ void GameField::AlignTopCounters() {
     engine::Node* menu = find(kMenu);
     const float w = menu == nullptr ? 0 : menu->rect().size().x;
     if (w <= 0) return;
-
-    engine::Node* brIcon = find(menuPath("Br Icon"));
-    engine::Node* brAmount = find(menuPath("Br Amount"));
-    const bool chips = core::Config::IsChipsEnabled();
-    engine::Node* chIcon = chips ? find(menuPath("Ch Icon")) : nullptr;
-    engine::Node* chAmount = chips ? find(menuPath("Ch Amount")) : nullptr;
-    const float brIconW = widthOf(brIcon);
-    const float brCountW = preferredWidthOf(brAmount);
-    const float chIconW = widthOf(chIcon);
-    const float chAmountW = preferredWidthOf(chAmount);
-    if (brIcon == nullptr || brAmount == nullptr) {
-        _topCountersAligned = true;
+    ui::TopCounters counters(*menu);
+    _topCountersAligned = true;
+    if (counters.brIcon() == nullptr) return;
+    if (isPhone()) {
+        if (counters.fitsPhoneSlots()) return;
+        // Flush with the menu's right end, 20 units in.
+        counters.place(w - counters.width(ui::TopCounters::kPhoneSlot) - 20,
+                       ui::TopCounters::kPhoneSlot);
         return;
     }
-
-    float slot = 0;
-    if (isPhone()) {
-        if (brCountW <= kPhoneCountSlot && chAmountW <= kPhoneChipsFit) {
-            _topCountersAligned = true;
-            return;
-        }
-        slot = kPhoneCountSlot;
-        placeLeft(*brIcon,
-                  w - (brIconW + std::max(slot, brCountW + 10) + chIconW + chAmountW + 20));
-    } else {
-        slot = kTabletCountSlot;
-        engine::Node* starIcon = find(menuPath("Star Icon"));
-        engine::Node* starAmount = find(menuPath("Star Amount"));
-        if (engine::Text* level = textOf(find(menuPath("Star Icon/Level")))) {
-            const float needed = level->preferredWidth();
-            if (needed > kTabletLevelWidth)
-                level->setFontSize(std::floor(level->fontSize() * kTabletLevelWidth / needed));
-        }
-        const float starIconW = widthOf(starIcon);
-        const float starSlot = std::max(kTabletStarSlot, preferredWidthOf(starAmount) + 10);
-        const float total =
-            brIconW + std::max(slot, brCountW + 10) + chIconW + chAmountW + starIconW + starSlot;
-        float starLeft = w * 0.5f - total * 0.5f;
-        if (starIcon != nullptr) placeLeft(*starIcon, starLeft);
-        if (starAmount != nullptr) placeLeft(*starAmount, starLeft + starIconW + 5);
-        placeLeft(*brIcon, starLeft + starIconW + 5 + starSlot);
+    // The tablet's row starts with the season's star and its count; all of it is centred.
+    engine::Node* starIcon = find(menuPath("Star Icon"));
+    engine::Node* starAmount = find(menuPath("Star Amount"));
+    if (engine::Text* level = textOf(find(menuPath("Star Icon/Level")))) {
+        const float needed = level->preferredWidth();
+        if (needed > kTabletLevelWidth)
+            level->setFontSize(std::floor(level->fontSize() * kTabletLevelWidth / needed));
     }
-    placeLeft(*brAmount, leftOf(*brIcon) + brIconW - 5);
-    if (chIcon != nullptr && chAmount != nullptr) {
-        placeLeft(*chIcon, leftOf(*brAmount) + std::max(slot, brCountW + 10));
-        placeLeft(*chAmount, leftOf(*chIcon) + chIconW + 5);
-    }
-    _topCountersAligned = true;
+    const float starIconW = widthOf(starIcon);
+    const float starSlot = std::max(kTabletStarSlot, preferredWidthOf(starAmount) + 10);
+    const float total = starIconW + starSlot + counters.width(ui::TopCounters::kTabletSlot);
+    const float starLeft = w * 0.5f - total * 0.5f;
+    if (starIcon != nullptr) ui::TopCounters::placeLeft(*starIcon, starLeft);
+    if (starAmount != nullptr) ui::TopCounters::placeLeft(*starAmount, starLeft + starIconW + 5);
+    counters.place(starLeft + starIconW + 5 + starSlot, ui::TopCounters::kTabletSlot);
 }
 
 }  // namespace match

@@ -29,6 +29,7 @@
 #include "ui/hub.h"
 #include "ui/popup_style.h"
 #include "ui/sound_manager.h"
+#include "ui/top_counters.h"
 
 namespace ui {
 
@@ -75,24 +76,6 @@ void enablePicture(engine::Node* node, bool on) {
 float preferredWidth(engine::Node* node) {
     engine::Text* t = textOf(node);
     return t == nullptr ? 0 : t->preferredWidth();
-}
-
-float widthOf(const engine::Node* node) {
-    return node == nullptr ? 0 : node->rect().size().x;
-}
-
-// A top counter's place from the menu's left edge to the counter's left edge, whatever its
-// anchors and pivot (the template anchors the counters at the right, as the match screen does).
-float leftOf(const engine::Node& node) {
-    const engine::RectTransform& r = node.rect();
-    const float parent = node.parent() == nullptr ? 0 : node.parent()->rect().size().x;
-    return r.anchorMin().x * parent + r.anchoredPosition().x - r.pivot().x * r.size().x;
-}
-
-void placeLeft(engine::Node& node, float left) {
-    engine::RectTransform& r = node.rect();
-    const float parent = node.parent() == nullptr ? 0 : node.parent()->rect().size().x;
-    r.setX(left - r.anchorMin().x * parent + r.pivot().x * r.size().x);
 }
 
 void moveBy(engine::Node* node, float dx, float dy) {
@@ -628,44 +611,24 @@ void ProfileScreen::fillRedeemCode(bool isPlayer) {
 // --- The top counters.
 
 void ProfileScreen::UpdateTopCounters() {
-    const core::Profile* profile = core::Profile::Instance();
-    if (profile == nullptr) return;
-    engine::Node& card = node();
-    if (engine::Node* br = card.find("Menu Section/Br Amount"))
-        if (auto* t = br->getInChildren<engine::Text>())
-            t->setText(statText(profile->CountPowerUp("bonus_roll")));
-    if (Config::IsChipsEnabled())
-        setTextOf(card.find("Menu Section/Ch Amount"), "$ " + statText(profile->chips));
+    if (engine::Node* menu = node().find("Menu Section")) TopCounters(*menu).write();
     _needAlignCounter = true;
 }
 
 void ProfileScreen::alignTopCounters() {
     _needAlignCounter = false;
-    engine::Node& card = node();
-    engine::Node* menu = card.find("Menu Section");
-    engine::Node* brIcon = card.find("Menu Section/Br Icon");
-    engine::Node* brAmount = card.find("Menu Section/Br Amount");
-    if (menu == nullptr || brIcon == nullptr || brAmount == nullptr) return;
-    const bool chips = Config::IsChipsEnabled();
-    engine::Node* chIcon = chips ? card.find("Menu Section/Ch Icon") : nullptr;
-    engine::Node* chAmount = chips ? card.find("Menu Section/Ch Amount") : nullptr;
+    engine::Node* menu = node().find("Menu Section");
+    if (menu == nullptr) return;
+    TopCounters counters(*menu);
+    if (counters.brIcon() == nullptr) return;
     const bool phone = isPhone();
+    if (phone && counters.fitsPhoneSlots()) return;
+    const float slot = phone ? TopCounters::kPhoneSlot : TopCounters::kTabletSlot;
     const float w = menu->rect().size().x;
-    const float bw = preferredWidth(brAmount);
-    const float cw = preferredWidth(chAmount);
-    const float slot = phone ? 105.0f : 59.0f;
-    if (phone && bw <= 105 && cw <= 130) return;
-
-    const float brSlot = std::max(slot, bw + 10);
-    const float row = widthOf(brIcon) + brSlot + widthOf(chIcon) + cw;
+    const float row = counters.width(slot);
     // Phones keep the match screen's margin at the right end, so the counters stay in place
     // as the card slides over it.
-    placeLeft(*brIcon, phone ? w - row - kCounterMargin : w / 2 - row / 2);
-    placeLeft(*brAmount, leftOf(*brIcon) + widthOf(brIcon) - 5);
-    if (chIcon != nullptr && chAmount != nullptr) {
-        placeLeft(*chIcon, leftOf(*brAmount) + brSlot);
-        placeLeft(*chAmount, leftOf(*chIcon) + widthOf(chIcon) + 5);
-    }
+    counters.place(phone ? w - row - kCounterMargin : w / 2 - row / 2, slot);
 }
 
 void ProfileScreen::OnShopClick() {
