@@ -28,6 +28,7 @@
 #include "engine/world.h"
 #include "ui/hub.h"
 #include "ui/popup_style.h"
+#include "ui/screen_slide.h"
 #include "ui/sound_manager.h"
 #include "ui/top_counters.h"
 
@@ -133,31 +134,13 @@ bool spriteExists(const std::string& name) {
     return false;
 }
 
-// One card's slide: the covered screen out to the left and the card in from the right, both
-// at once; closing runs it backwards. Either object may be gone by then.
+// One card's slide and what its close needs. Either object may be gone by then.
 struct Slide {
-    engine::Handle<engine::Node> toHide;
+    std::unique_ptr<ScreenSlide> motion;
     engine::Handle<engine::Node> card;
-    float screenWidth = 0;
-    float duration = 0;
-    engine::Ease ease = engine::Ease::InOutQuint;
     ProfileScreen::ProfileCloseDelegate callback;
-    engine::TweenOf<float> hideTween;
-    engine::TweenOf<float> cardTween;
     bool closed = false;
 };
-
-// Moves both to their places, from wherever an unfinished slide left them.
-void slideTo(Slide& slide, float hideX, float cardX) {
-    slide.hideTween.kill();
-    slide.cardTween.kill();
-    if (engine::Node* hidden = slide.toHide.get())
-        slide.hideTween =
-            engine::Tweens::of(*hidden).moveX(*hidden, hideX, slide.duration).ease(slide.ease);
-    if (engine::Node* card = slide.card.get())
-        slide.cardTween =
-            engine::Tweens::of(*card).moveX(*card, cardX, slide.duration).ease(slide.ease);
-}
 
 }  // namespace
 
@@ -403,14 +386,12 @@ engine::Node* ProfileScreen::Show(const engine::Template& profileTemplate, engin
     }
 
     auto slide = std::make_shared<Slide>();
-    slide->toHide = toHide;
     slide->card = card;
-    slide->screenWidth = toHide != nullptr ? toHide->rect().size().x : layer->rect().size().x;
-    slide->duration = phone ? kPhoneSlideSecs : kTabletSlideSecs;
     slide->callback = std::move(callback);
-
-    card->rect().setX(slide->screenWidth);
-    slideTo(*slide, -slide->screenWidth, 0);
+    slide->motion = std::make_unique<ScreenSlide>(
+        toHide, *card, toHide != nullptr ? toHide->rect().size().x : layer->rect().size().x,
+        phone ? kPhoneSlideSecs : kTabletSlideSecs);
+    slide->motion->in();
 
     // Runs once per card, from the close button or the back key.
     std::function<void()> close = [slide] {
@@ -422,10 +403,8 @@ engine::Node* ProfileScreen::Show(const engine::Template& profileTemplate, engin
             s->card = nullptr;
         }
         SoundManager::inst().playClick();
-        slideTo(*slide, 0, slide->screenWidth);
         engine::Handle<engine::Node> shown = slide->card;
-        slide->cardTween.onComplete([shown] { U::DestroyObject(shown.get()); });
-        if (!slide->cardTween.isActive()) U::DestroyObject(shown.get());
+        slide->motion->back([shown] { U::DestroyObject(shown.get()); });
         if (slide->callback) slide->callback();
     };
 
