@@ -63,6 +63,13 @@ public:
     int LevelExp(int lvl) const;
     // The number of levels minus 1.
     int MaxLevel() const;
+    // The experience gained within `level` and the experience the level spans, for its
+    // progress bar; at the top level both are the last level's span (a full bar).
+    struct LevelProgress {
+        int progress = 0;
+        int range = 0;
+    };
+    LevelProgress ProgressInLevel(int level, int exp) const;
     // The integer of the "globals" entry `key`, or `def` when there is none.
     int getGlobalsInt(std::string_view key, int def) const;
     // The first item of `shop` whose "id" is `itemId`; absent when there is none.

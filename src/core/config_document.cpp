@@ -76,6 +76,12 @@ int Config::LevelExp(int lvl) const {
     return levels[index].getInt("exp");
 }
 
+Config::LevelProgress Config::ProgressInLevel(int level, int exp) const {
+    if (level < MaxLevel()) return {exp - LevelExp(level), LevelExp(level + 1) - LevelExp(level)};
+    const int span = LevelExp(level) - LevelExp(level - 1);
+    return {span, span};
+}
+
 int Config::MaxLevel() const {
     return static_cast<int>(levels.size()) - 1;
 }

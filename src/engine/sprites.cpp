@@ -112,6 +112,14 @@ SpriteCache::SpriteCache(Resources& resources, ImageCodec& codec, Graphics& grap
 
 SpriteCache::~SpriteCache() = default;
 
+bool SpriteCache::exists(const std::string& name) const {
+    if (name.empty()) return false;
+    if (sources_.count(name) != 0) return true;
+    for (const char* ext : {".svg", ".png", ".jpg", ".jpeg"})
+        if (resources_.exists("sprites/" + name + ext)) return true;
+    return false;
+}
+
 SpriteCache::Source* SpriteCache::source(const std::string& name) {
     if (auto it = sources_.find(name); it != sources_.end()) return it->second.get();
     if (missing_.count(name) != 0) return nullptr;

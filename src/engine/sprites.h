@@ -45,6 +45,9 @@ public:
 
     // The sprite's facts, or nullptr when it is missing.
     const SpriteInfo* info(const std::string& name);
+    // Whether the resources hold a sprite of that name, without loading it or logging a
+    // missing one (for pictures that may or may not exist, like a VIP frame).
+    bool exists(const std::string& name) const;
     // The sprite rasterised so that it covers at least `pixelWidth` x `pixelHeight` when drawn
     // over its natural size's aspect; nullptr when missing.
     std::shared_ptr<Texture> texture(const std::string& name, float pixelWidth, float pixelHeight);

@@ -6,20 +6,16 @@
 #include "engine/image.h"
 #include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/sprites.h"
 #include "lobby/game_item_script.h"
 
 namespace lobby {
 
 namespace {
 
-// Whether the build's resources hold a picture of that name (asking the sprite cache would log
-// a missing one as an error; a missing frame is an expected case).
-bool spriteExists(const std::string& name) {
+bool hasSprite(const std::string& name) {
     engine::App* app = engine::App::current();
-    if (app == nullptr || name.empty()) return false;
-    for (const char* ext : {".svg", ".png", ".jpg", ".jpeg"})
-        if (app->resources().exists("sprites/" + name + ext)) return true;
-    return false;
+    return app != nullptr && app->sprites().exists(name);
 }
 
 }  // namespace
@@ -87,7 +83,7 @@ void GameItemScript::updateVipFrame() {
         if (!sprite.empty() && _isNewGameScreen && !isTabletBuild()) sprite += "_mobile_ng";
     }
     // A rival without VIP, or whose frame the build lacks, shows no frame.
-    if (!spriteExists(sprite)) {
+    if (!hasSprite(sprite)) {
         frameNode->setActive(false);
         return;
     }

@@ -109,15 +109,10 @@ void GameField::UpdateLvlAndExp() {
     core::QX::Utils::setText("Player Level", levelText(profile->level));
     levelLook("Player Level", BriselFont, 22, 15, phone);
 
-    int progress = 0;
-    int span = 0;
-    if (profile->level < config->MaxLevel()) {
-        progress = profile->exp - config->LevelExp(profile->level);
-        span = config->LevelExp(profile->level + 1) - config->LevelExp(profile->level);
-    } else {
-        // The top level shows a full bar.
-        progress = span = config->LevelExp(profile->level) - config->LevelExp(profile->level - 1);
-    }
+    const core::Config::LevelProgress within =
+        config->ProgressInLevel(profile->level, profile->exp);
+    const int progress = within.progress;
+    const int span = within.range;
     if (core::QX::Utils::findText("Player Exp") != nullptr) {
         using core::QX::Utils::GetNumberString;
         core::QX::Utils::setText("Player Exp", GetNumberString(progress, false, 99999) + " / " +

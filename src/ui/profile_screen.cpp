@@ -23,6 +23,7 @@
 #include "engine/resources.h"
 #include "engine/scroll_view.h"
 #include "engine/slider.h"
+#include "engine/sprites.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -39,6 +40,11 @@ using core::Config;
 using engine::Color;
 
 namespace {
+
+bool hasSprite(const std::string& name) {
+    engine::App* app = engine::App::current();
+    return app != nullptr && app->sprites().exists(name);
+}
 
 // The close action of the card shown last, for the back key; one for each run.
 struct ProfileScreenState {
@@ -123,15 +129,6 @@ std::int64_t fiveOfKind(const engine::Json& source) {
 
 std::string statText(std::int64_t value) {
     return U::GetNumberString(value, true, 99999);
-}
-
-// Whether the build holds a sprite of this name.
-bool spriteExists(const std::string& name) {
-    engine::App* app = engine::App::current();
-    if (app == nullptr || name.empty()) return false;
-    for (const char* ext : {".svg", ".png", ".jpg", ".jpeg"})
-        if (app->resources().exists("sprites/" + name + ext)) return true;
-    return false;
 }
 
 // One card's slide and what its close needs. Either object may be gone by then.
@@ -476,7 +473,7 @@ void ProfileScreen::showVipFrame(const std::optional<std::string>& vipId) {
     engine::Json item = config->getShopItem(*vipId);
     if (item.absent()) return;
     const std::string frame = item.getText("avatar_frame");
-    if (frame.empty() || !spriteExists(frame + "_profile")) return;
+    if (frame.empty() || !hasSprite(frame + "_profile")) return;
     engine::Node* holder = content("/Avatar And Name/Vip Frame");
     engine::Image* image = holder == nullptr ? nullptr : holder->get<engine::Image>();
     if (image == nullptr) return;
@@ -487,18 +484,10 @@ void ProfileScreen::showVipFrame(const std::optional<std::string>& vipId) {
 
 void ProfileScreen::fillLevel(int level, int exp) {
     const Config* config = Config::Instance();
-    int range = 0;
-    int progress = 0;
-    if (config != nullptr) {
-        if (level < config->MaxLevel()) {
-            range = config->LevelExp(level + 1) - config->LevelExp(level);
-            progress = exp - config->LevelExp(level);
-        } else {
-            // The top level: a full bar.
-            range = config->LevelExp(level) - config->LevelExp(level - 1);
-            progress = range;
-        }
-    }
+    const Config::LevelProgress within =
+        config == nullptr ? Config::LevelProgress{} : config->ProgressInLevel(level, exp);
+    const int range = within.range;
+    const int progress = within.progress;
     engine::Node* levelNode = content("/Avatar And Name/Level");
     engine::Node* expNode = content("/Avatar And Name/Exp");
     setTextOf(levelNode,
