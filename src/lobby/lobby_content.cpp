@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "lobby/game_item_script.h"
 #include "lobby/game_list_script.h"
+#include "lobby/new_game_training_panel.h"
 
 namespace lobby {
 
@@ -38,6 +39,7 @@ void registerLobbyContent(engine::ContentRegistry& registry) {
     tabHandler(registry, "GamesList.onDragBegin", &GameListScript::onDragBegin);
     tabHandler(registry, "GamesList.onDragMove", &GameListScript::onDragMove);
     tabHandler(registry, "GamesList.onDragEnd", &GameListScript::onDragEnd);
+    NewGameTrainingPanelScript::registerContent(registry);
 }
 
 }  // namespace lobby

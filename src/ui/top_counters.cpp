@@ -68,6 +68,12 @@ void TopCounters::place(float left, float slot) const {
     placeLeft(*chAmount_, leftOf(*chIcon_) + widthOf(chIcon_) + 5);
 }
 
+void TopCounters::alignRightOrCentred(float menuWidth) const {
+    if (menuWidth <= 0) return;
+    const float row = width(kPhoneSlot);
+    place(chIcon_ != nullptr ? menuWidth - row - 20 : (menuWidth - row) / 2, kPhoneSlot);
+}
+
 float TopCounters::leftOf(const engine::Node& node) {
     const engine::RectTransform& r = node.rect();
     return r.anchorMin().x * parentWidth(node) + r.anchoredPosition().x - r.pivot().x * r.size().x;

@@ -37,6 +37,10 @@ public:
     // after the bonus-roll slot, the chips amount 5 units after its icon.
     void place(float left, float slot) const;
 
+    // The phone's lobby panels: flush with the menu's right end, 20 units in, or centred when
+    // there are no chips; nothing moves on a menu without width.
+    void alignRightOrCentred(float menuWidth) const;
+
     engine::Node* brIcon() const { return brIcon_; }
 
     // Where an object's left edge lies along its parent, and placing it there.
