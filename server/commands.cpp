@@ -12,6 +12,7 @@ Commands standardCommands() {
     addTurnCommands(c);
     addMatchCommands(c);
     addResultCommands(c);
+    addChipsCommands(c);
     return c;
 }
 

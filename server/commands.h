@@ -40,6 +40,7 @@ void addTurnCommands(Commands& commands);  // roll, pickCell, resetTurn
 void addMatchCommands(
     Commands& commands);  // matchGame, cancelMatchGame, processGameInvitation, rematchGame
 void addResultCommands(Commands& commands);  // processGameResult
+void addChipsCommands(Commands& commands);   // matchGameChips, startSingleChipsGame
 
 // Every command this server answers.
 Commands standardCommands();

@@ -82,6 +82,8 @@ Answer cancelMatchGame(Context& ctx, const Params& p) {
         body.set("result", "game_not_matching");
         return Answer::ok(body);
     }
+    // A chips match took the bet when it was asked for; nobody took the seat, so it goes back.
+    if (game->type == kChips) ctx.caller().chips += game->bet;
     deleteGame(ctx.db, game->id);
     body.set("result", "cancelled");
     return Answer::ok(body);

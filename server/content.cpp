@@ -21,6 +21,13 @@ int globalInt(const engine::Json& globals, const char* key, int fallback) {
     return globals.has(key) ? globals.getInt(key) : fallback;
 }
 
+std::vector<Stake> ladder(const engine::Json& section) {
+    std::vector<Stake> out;
+    for (const auto& rung : section.get("bets").items())
+        out.push_back({rung.getInt64("bet"), rung.getInt("level")});
+    return out;
+}
+
 bool pictureName(const std::string& name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
@@ -34,6 +41,18 @@ int Rules::levelFor(std::int64_t exp) const {
     for (std::size_t i = 2; i < levelExp.size(); ++i)
         if (exp >= levelExp[i]) level = static_cast<int>(i);
     return level;
+}
+
+const Goal* Rules::goal(std::int64_t score) const {
+    for (const auto& g : singleGoals)
+        if (g.score == score) return &g;
+    return nullptr;
+}
+
+const Stake* stakeOf(const std::vector<Stake>& ladder, std::int64_t bet) {
+    for (const auto& rung : ladder)
+        if (rung.bet == bet && bet > 0) return &rung;
+    return nullptr;
 }
 
 std::optional<Content> Content::load(const std::filesystem::path& dir, ServerLog& log) {
@@ -53,6 +72,13 @@ std::optional<Content> Content::load(const std::filesystem::path& dir, ServerLog
     c.rules_.resetTurnPrice = globalInt(globals, "resetTurnPrice", c.rules_.resetTurnPrice);
     c.rules_.resetTurnPerGame = globalInt(globals, "resetTurnPerGame", c.rules_.resetTurnPerGame);
     c.rules_.levelUpReward = globalInt(globals, "levelUpReward", c.rules_.levelUpReward);
+    if (globals.has("chipsGameTime") && globals.getInt64("chipsGameTime") > 0)
+        c.rules_.chipsMoveSeconds = globals.getInt64("chipsGameTime");
+    c.rules_.chipsBets = ladder(doc->get("game_for_chips"));
+    c.rules_.singleBets = ladder(doc->get("single_game_chips"));
+    for (const auto& g : doc->get("single_game_chips").get("goals").items())
+        c.rules_.singleGoals.push_back(
+            {g.getInt("goalScore"), g.get("reward").getDouble("chipsK")});
     for (const auto& level : doc->get("levels").items())
         c.rules_.levelExp.push_back(level.getInt64("exp"));
     for (const auto& [key, id] : doc->get("tournaments").get("ids").members())

@@ -15,7 +15,22 @@
 
 namespace server {
 
-// The game values the server enforces, from the document's "globals" and "levels".
+// A rung of a bet ladder: the chips staked and the lowest level allowed to stake them.
+struct Stake {
+    std::int64_t bet = 0;
+    int level = 0;
+};
+// A single game's goal: the score to reach and the multiple of the bet it pays.
+struct Goal {
+    int score = 0;
+    double chipsK = 0;
+};
+
+// A move's time in a chips game when the document gives none.
+inline constexpr std::int64_t kChipsMoveSeconds = 1800;
+
+// The game values the server enforces, from the document's "globals", "levels",
+// "game_for_chips" and "single_game_chips".
 struct Rules {
     int fifthRollPrice = 3;
     int fifthRollPerGame = 3;
@@ -23,12 +38,21 @@ struct Rules {
     int resetTurnPerGame = 2;
     int levelUpReward = 5;
     std::vector<std::int64_t> levelExp;  // index = level: the experience at which it begins
+    std::int64_t chipsMoveSeconds = kChipsMoveSeconds;  // "globals"."chipsGameTime"
+    std::vector<Stake> chipsBets;                       // a chips game's ladder
+    std::vector<Stake> singleBets;                      // a single game's ladder
+    std::vector<Goal> singleGoals;
 
     // The level that an experience total stands at: at least 1.
     int levelFor(std::int64_t exp) const;
     // The experience at which level 1 begins: what a new player starts with.
     std::int64_t startExp() const { return levelExp.size() > 1 ? levelExp[1] : 0; }
+    // The goal of that score, or null when the document lists none.
+    const Goal* goal(std::int64_t score) const;
 };
+
+// The rung of a ladder that stakes exactly `bet`, or null.
+const Stake* stakeOf(const std::vector<Stake>& ladder, std::int64_t bet);
 
 class Content {
 public:

@@ -1,5 +1,7 @@
 #include "server/context.h"
 
+#include "server/game.h"
+
 namespace server {
 
 User* Context::person(std::int64_t id) {
@@ -24,6 +26,12 @@ std::string Context::pictureUrl(const std::string& avatar) const {
     if (avatar.rfind(kOurs, 0) == 0)
         return baseUrl + "/avatars/" + avatar.substr(kOurs.size()) + ".png";
     return avatar;
+}
+
+std::int64_t Context::deadline(int gameType) const {
+    std::int64_t seconds =
+        gameType == kChips ? content.rules().chipsMoveSeconds : options.turnSeconds;
+    return now + seconds * 1000;
 }
 
 }  // namespace server

@@ -51,8 +51,9 @@ public:
 
     // The address of a stored picture: ours are served from this server.
     std::string pictureUrl(const std::string& avatar) const;
-    // The turn time-out, from now, in milliseconds.
-    std::int64_t deadline() const { return now + options.turnSeconds * 1000; }
+    // The turn time-out of a game of that type, from now, in milliseconds: chips games have the
+    // short clock.
+    std::int64_t deadline(int gameType = 0) const;
 
 private:
     std::map<std::int64_t, User> people_;

@@ -23,7 +23,7 @@ std::optional<std::int64_t> orNone(std::int64_t v) {
 constexpr const char* kColumns =
     "type, sub_type, state, user1, user2, next_turn, tries, dice, fifth1, fifth2, reset1, reset2, "
     "last_move_cell, created, last_move, end_time, winner, timeout, show1, show2, result1, "
-    "result2, is_tutorial, rematch_id";
+    "result2, is_tutorial, rematch_id, bet, goal_score";
 
 void bindFields(Statement& s, const Game& g) {
     s.with(static_cast<std::int64_t>(g.type), g.subType, static_cast<std::int64_t>(g.state),
@@ -31,7 +31,8 @@ void bindFields(Statement& s, const Game& g) {
            diceText(g.dice), static_cast<std::int64_t>(g.fifth1),
            static_cast<std::int64_t>(g.fifth2), static_cast<std::int64_t>(g.reset1),
            static_cast<std::int64_t>(g.reset2), g.lastMoveCell, g.created, g.lastMove, g.endTime,
-           g.winner, g.timeout, g.show1, g.show2, g.result1, g.result2, g.tutorial, g.rematchId);
+           g.winner, g.timeout, g.show1, g.show2, g.result1, g.result2, g.tutorial, g.rematchId,
+           g.bet, static_cast<std::int64_t>(g.goal));
 }
 
 void saveCells(Database& db, const Game& g) {
@@ -85,6 +86,8 @@ std::optional<Game> loadGame(Database& db, std::int64_t id) {
     g.result2 = s.text(21);
     g.tutorial = s.integer(22) != 0;
     g.rematchId = s.optionalInteger(23);
+    g.bet = s.integer(24);
+    g.goal = static_cast<int>(s.integer(25));
 
     auto cells = db.prepare(
         "SELECT user_id, cell, score, bonus FROM game_cells WHERE game_id = ? ORDER BY seq");
@@ -99,7 +102,7 @@ std::optional<Game> loadGame(Database& db, std::int64_t id) {
 void insertGame(Database& db, Game& game) {
     auto s = db.prepare(
         std::string("INSERT INTO games(") + kColumns +
-        ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        ") VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     bindFields(s, game);
     s.run();
     game.id = db.lastInsertId();
@@ -111,9 +114,10 @@ void saveGame(Database& db, const Game& game) {
         "UPDATE games SET type = ?, sub_type = ?, state = ?, user1 = ?, user2 = ?, next_turn = ?, "
         "tries = ?, dice = ?, fifth1 = ?, fifth2 = ?, reset1 = ?, reset2 = ?, last_move_cell = ?, "
         "created = ?, last_move = ?, end_time = ?, winner = ?, timeout = ?, show1 = ?, show2 = ?, "
-        "result1 = ?, result2 = ?, is_tutorial = ?, rematch_id = ? WHERE id = ?");
+        "result1 = ?, result2 = ?, is_tutorial = ?, rematch_id = ?, bet = ?, goal_score = ? "
+        "WHERE id = ?");
     bindFields(s, game);
-    s.bind(25, game.id);
+    s.bind(27, game.id);
     s.run();
     saveCells(db, game);
 }

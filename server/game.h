@@ -22,6 +22,8 @@ enum GameState : int {
     kExpired = 5
 };
 enum GameType : int { kStandard = 0, kTournament = 1, kChips = 2, kSingle = 3 };
+// The winner of a single game that missed its goal: nobody, and not a draw.
+inline constexpr std::int64_t kGoalMissed = -1;
 
 struct Game {
     std::int64_t id = 0;
@@ -40,12 +42,15 @@ struct Game {
     std::int64_t created = 0;
     std::optional<std::int64_t> lastMove;
     std::optional<std::int64_t> endTime;  // the deadline of the player to move
-    std::optional<std::int64_t> winner;   // once over: the winner's id, 0 for a draw
-    bool timeout = false;                 // ended because a player ran out of time
-    bool show1 = false, show2 = false;    // the side has not fetched the result yet
-    std::string result1, result2;         // each side's result answer, written at the end
+    // Once over: the winner's id, 0 for a draw, kGoalMissed for a single game short of its goal.
+    std::optional<std::int64_t> winner;
+    bool timeout = false;               // ended because a player ran out of time
+    bool show1 = false, show2 = false;  // the side has not fetched the result yet
+    std::string result1, result2;       // each side's result answer, written at the end
     bool tutorial = false;
     std::optional<std::int64_t> rematchId;
+    std::int64_t bet = 0;  // chips and single games: what each player staked
+    int goal = 0;          // single games: the score to reach
 
     bool has(std::int64_t user) const { return user != 0 && (user == user1 || user == user2); }
     std::int64_t other(std::int64_t user) const { return user == user1 ? user2 : user1; }

@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     cli.add_option("--match-wait", o.matchWaitSeconds,
                    "seconds a random match waits for another player before a rival sits down")
         ->check(CLI::Range(0, 24 * 3600));
+    cli.add_option("--chips-wait", o.chipsMatchWaitSeconds,
+                   "seconds a chips match waits for a player with the same bet (default 5)")
+        ->check(CLI::Range(0, 24 * 3600));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

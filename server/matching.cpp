@@ -47,7 +47,7 @@ void seat(Context& ctx, Game& game, std::int64_t second) {
     game.user2 = second;
     game.state = kRunning;
     game.nextTurn = game.user1;
-    game.endTime = ctx.deadline();
+    game.endTime = ctx.deadline(game.type);
     playRivalTurns(ctx, game);
 }
 

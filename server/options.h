@@ -28,6 +28,9 @@ struct Options {
     // How long a random match waits for another player before a server-side rival takes the
     // seat; 0 seats a server-side rival at once.
     int matchWaitSeconds = 0;
+    // How long a chips match waits for another player with the same bet before a server-side
+    // rival takes the seat; 0 seats one at once.
+    int chipsMatchWaitSeconds = 5;
     // How long a player may take over a move before the game is lost on time; invitations
     // expire after the same time.
     std::int64_t turnSeconds = 3 * 24 * 3600;

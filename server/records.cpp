@@ -73,7 +73,14 @@ engine::Json gameRecord(Context& ctx, const Game& game) {
     r.set("subType", game.subType);
     r.set("endTime", timeOrNull(game.endTime));
     r.set("rematchAvailable", rematchAvailable(ctx, game));
-    r.set("singleGameGoal", nullptr);
+    if (game.type == kSingle) {
+        auto goal = engine::Json::object();
+        goal.set("goalScore", game.goal);
+        r.set("singleGameGoal", goal);
+    } else {
+        r.set("singleGameGoal", nullptr);
+    }
+    r.set("bet", game.bet);
     r.set("userFifthRollCount", game.fifth1);
     r.set("rivalFifthRollCount", game.fifth2);
     r.set("userResetTurnCount", game.reset1);

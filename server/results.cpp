@@ -1,5 +1,7 @@
 #include "server/results.h"
 
+#include <cmath>
+
 namespace server {
 namespace {
 
@@ -13,6 +15,15 @@ int experience(int outcome, int score, bool lostOnTime) {
 int stars(int outcome, bool lostOnTime) {
     if (lostOnTime) return 0;
     return outcome == 1 ? 3 : outcome == 2 ? 2 : 1;
+}
+
+// What a player gets back from the game's stakes: a chips game's pot goes to its winner, a draw
+// returns each bet; a single game that reached its goal pays the goal's multiple of the bet.
+std::int64_t chipsWon(Context& ctx, const Game& game, int outcome) {
+    if (game.type == kChips) return outcome == 1 ? 2 * game.bet : outcome == 2 ? game.bet : 0;
+    if (game.type != kSingle || outcome != 1) return 0;
+    const Goal* goal = ctx.content.rules().goal(game.goal);
+    return goal ? std::llround(static_cast<double>(game.bet) * goal->chipsK) : 0;
 }
 
 void settle(Context& ctx, Game& game, std::int64_t userId, std::int64_t lostOnTime) {
@@ -42,6 +53,9 @@ void settle(Context& ctx, Game& game, std::int64_t userId, std::int64_t lostOnTi
     int after = std::max(before, ctx.content.rules().levelFor(user->exp));
     user->level = after;
     user->bonusRolls += (after - before) * ctx.content.rules().levelUpReward;
+    std::int64_t chips = chipsWon(ctx, game, outcome);
+    user->chips += chips;
+    if (chips > 0) addCount(user->stats, {"games", "chips", "chips"}, chips);
 
     auto r = engine::Json::object();
     r.set("score", mine);
@@ -51,6 +65,7 @@ void settle(Context& ctx, Game& game, std::int64_t userId, std::int64_t lostOnTi
     r.set("xp_bonus", 0);
     r.set("stars", starsWon);
     r.set("chips_bonus", 0);
+    if (game.type == kChips || game.type == kSingle) r.set("chips", chips);
     if (after > before) r.set("level_up", after);
     if (game.timeout) r.set("timeout", "1");
     auto answer = engine::Json::object();
@@ -69,7 +84,9 @@ void finishGame(Context& ctx, Game& game, std::int64_t lostOnTime) {
     game.endTime.reset();
     game.nextTurn = 0;
     int a = total(game.cells1), b = total(game.cells2);
-    if (lostOnTime != 0)
+    if (game.type == kSingle)
+        game.winner = lostOnTime == 0 && a >= game.goal ? game.user1 : kGoalMissed;
+    else if (lostOnTime != 0)
         game.winner = game.other(lostOnTime);
     else
         game.winner = a > b ? game.user1 : b > a ? game.user2 : 0;

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int kLayout = 1;
+constexpr int kLayout = 2;
 
 constexpr const char* kTables = R"sql(
 CREATE TABLE users(
@@ -61,7 +61,9 @@ CREATE TABLE games(
   result1 TEXT NOT NULL DEFAULT '',
   result2 TEXT NOT NULL DEFAULT '',
   is_tutorial INTEGER NOT NULL DEFAULT 0,
-  rematch_id INTEGER
+  rematch_id INTEGER,
+  bet INTEGER NOT NULL DEFAULT 0,
+  goal_score INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX games_by_user1 ON games(user1, state);
 CREATE INDEX games_by_user2 ON games(user2, state);
@@ -75,6 +77,12 @@ CREATE TABLE game_cells(
   seq INTEGER NOT NULL,
   PRIMARY KEY(game_id, user_id, cell)
 );
+)sql";
+
+// What the first layout lacks: the stakes of chips and single games.
+constexpr const char* kStakes = R"sql(
+ALTER TABLE games ADD COLUMN bet INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE games ADD COLUMN goal_score INTEGER NOT NULL DEFAULT 0;
 )sql";
 
 // Server-side rivals: a name, an avatar and a level each.
@@ -122,9 +130,13 @@ void createSchema(Database& db, std::int64_t nowMs) {
     if (layout > kLayout) throw DatabaseError("the data folder holds a newer server's database");
     db.exec("BEGIN IMMEDIATE");
     try {
-        db.exec(kTables);
-        seedRivals(db, nowMs);
-        db.exec("PRAGMA user_version = 1");
+        if (layout == 0) {
+            db.exec(kTables);
+            seedRivals(db, nowMs);
+        } else {
+            db.exec(kStakes);
+        }
+        db.exec("PRAGMA user_version = 2");
         db.exec("COMMIT");
     } catch (...) {
         db.exec("ROLLBACK");

@@ -5,7 +5,8 @@
 
 namespace server {
 
-// Makes the tables when the file is new; a file of a newer layout is refused (DatabaseError).
+// Makes the tables when the file is new and brings an older layout up to date; a file of a newer
+// layout is refused (DatabaseError).
 void createSchema(Database& db, std::int64_t nowMs);
 
 }  // namespace server

@@ -8,10 +8,11 @@
 namespace server {
 namespace {
 
-std::vector<std::int64_t> ids(Context& ctx, const char* sql, std::int64_t bound) {
+template <class... A>
+std::vector<std::int64_t> ids(Context& ctx, const char* sql, const A&... bound) {
     std::vector<std::int64_t> out;
     auto s = ctx.db.prepare(sql);
-    s.with(bound);
+    s.with(bound...);
     while (s.step()) out.push_back(s.integer(0));
     return out;
 }
@@ -34,8 +35,13 @@ void sweep(Context& ctx) {
         saveGame(ctx.db, *game);
         ctx.log.info("Server sweep: invitation expired, game = " + std::to_string(id));
     }
-    std::int64_t waited = ctx.now - static_cast<std::int64_t>(ctx.options.matchWaitSeconds) * 1000;
-    for (auto id : ids(ctx, "SELECT id FROM games WHERE state = 0 AND created <= ?", waited)) {
+    // A chips match has a wait of its own: its players are waiting in front of a popup.
+    auto since = [&](int seconds) { return ctx.now - static_cast<std::int64_t>(seconds) * 1000; };
+    for (auto id :
+         ids(ctx,
+             "SELECT id FROM games WHERE state = 0 AND ((type != 2 AND created <= ?) "
+             "OR (type = 2 AND created <= ?)) ORDER BY id",
+             since(ctx.options.matchWaitSeconds), since(ctx.options.chipsMatchWaitSeconds))) {
         auto game = loadGame(ctx.db, id);
         std::int64_t rival = drawRival(ctx);
         if (rival == 0) continue;

@@ -91,7 +91,7 @@ std::string pickCell(Context& ctx, Game& game, User& player, std::string_view ca
         return {};
     }
     game.nextTurn = game.solo() ? player.id : game.other(player.id);
-    game.endTime = ctx.deadline();
+    game.endTime = ctx.deadline(game.type);
     return {};
 }
 
