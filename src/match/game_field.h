@@ -146,6 +146,7 @@ public:
     float safeBottom() const override { return uiSafeBottom; }
     GameList* games() override { return &gamesList; }
     void showShop(const std::string& category) override { ShowShop(category); }
+    void updateTopCounters() override { UpdateTopCounters(); }
 
     // --- Start-up chain.
     static void MarkOldUserFromPreferences();

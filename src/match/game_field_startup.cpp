@@ -145,6 +145,8 @@ void GameField::awake() {
         profileScreenTemplate = load("templates/ui/profile_screen.xml");
         // One file for every edition: the Quillmoor look comes with its edition attributes.
         settingsTemplate = qmSettingsTemplate = load("templates/ui/settings_popup.xml");
+        popupTemplates.seasonPassPromoPopupTemplate =
+            load("templates/shop/season_pass_promo_popup.xml");
     }
     ui::Hub::install(*this, *this);
     _lastVipStatusCheck = app == nullptr ? 0 : app->clock().wallSeconds();

@@ -17,6 +17,7 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "engine/tween.h"
+#include "shop/season_pass.h"
 
 namespace shop {
 
@@ -216,6 +217,7 @@ void registerShopContent(engine::ContentRegistry& registry) {
     registry.handler("VideoOfferPopup.Yes", [](engine::Node& source, const std::string&) {
         if (auto* popup = source.getInParents<VideoOfferPopupScript>()) popup->OnYesClick();
     });
+    registerSeasonPassContent(registry);
 }
 
 }  // namespace shop

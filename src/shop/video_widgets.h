@@ -105,7 +105,7 @@ public:
     const char* typeName() const override { return "VideoRewardPopupScript"; }
 };
 
-// Registers the four widgets with the content loader.
+// Registers the four widgets and the season pass pieces with the content loader.
 void registerShopContent(engine::ContentRegistry& registry);
 
 }  // namespace shop

@@ -62,6 +62,8 @@ public:
     virtual bool isTutorial() const { return false; }
     // Opens the shop on a tab ("bonus_rolls", "chips", ...); without a match screen, nothing.
     virtual void showShop(const std::string& /*category*/) {}
+    // Rewrites the match screen's bonus-roll and chips counters; without a match screen, nothing.
+    virtual void updateTopCounters() {}
 
     // The hub of the run being driven: the installed one while its owner lives, else the
     // content's; nullptr without a run or content.
