@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game.h"
 #include "core/game.h"
 #include "engine/app.h"
 #include "engine/node.h"
@@ -86,12 +87,19 @@ void checkStep(Harness& h, int step) {
     }
 }
 
-class Tutorial : public ::testing::TestWithParam<bool> {};
+// A device and an edition: every edition's overlay is laid over its own screen.
+struct Screen {
+    bool tablet;
+    app::EditionId edition;
+};
+
+class Tutorial : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(Tutorial, LeadsANewPlayerThroughEveryStepAndResumesAfterARestart) {
     const std::filesystem::path dir = testing_support::makeTempDir("vantor-tutorial");
     HarnessOptions options;
-    options.tablet = GetParam();
+    options.tablet = GetParam().tablet;
+    options.edition = GetParam().edition;
     options.dataDir = dir;
     auto h = std::make_unique<Harness>(options);
 
@@ -153,9 +161,14 @@ TEST_P(Tutorial, LeadsANewPlayerThroughEveryStepAndResumesAfterARestart) {
     std::filesystem::remove_all(dir);
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, Tutorial, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Tablet" : "Phone";
+INSTANTIATE_TEST_SUITE_P(DevicesAndEditions, Tutorial,
+                         ::testing::Values(Screen{false, app::EditionId::Blue},
+                                           Screen{true, app::EditionId::Blue},
+                                           Screen{false, app::EditionId::Quillmoor},
+                                           Screen{true, app::EditionId::Green}),
+                         [](const ::testing::TestParamInfo<Screen>& p) {
+                             return std::string(p.param.tablet ? "Tablet" : "Phone") +
+                                    app::editionName(p.param.edition);
                          });
 
 }  // namespace
