@@ -11,20 +11,6 @@ namespace {
 
 constexpr std::int64_t kMaxBet = std::numeric_limits<std::int32_t>::max();
 
-Answer withGame(const char* result, const Game& game) {
-    auto body = engine::Json::object();
-    body.set("result", result);
-    body.set("gameId", game.id);
-    return Answer::ok(body);
-}
-
-template <class... A>
-std::optional<Game> firstGame(Context& ctx, const char* sql, const A&... values) {
-    auto s = ctx.db.prepare(sql);
-    s.with(values...);
-    return s.step() ? loadGame(ctx.db, s.integer(0)) : std::nullopt;
-}
-
 // Why the caller may not stake `bet` on that ladder; empty when they may.
 std::string stakeRefusal(Context& ctx, const std::vector<Stake>& ladder, std::int64_t bet) {
     const Stake* rung = stakeOf(ladder, bet);
@@ -44,7 +30,7 @@ Answer matchGameChips(Context& ctx, const Params& p) {
     std::int64_t me = ctx.callerId;
     if (auto own = firstGame(
             ctx, "SELECT id FROM games WHERE state = 0 AND type = 2 AND user1 = ? ORDER BY id", me))
-        return withGame("already_created", *own);
+        return gameAnswer("already_created", *own);
     if (auto why = stakeRefusal(ctx, ctx.content.rules().chipsBets, *bet); !why.empty())
         return Answer::fail(why);
     ctx.caller().chips -= *bet;
@@ -57,7 +43,7 @@ Answer matchGameChips(Context& ctx, const Params& p) {
         seat(ctx, *waiting, me);
         waiting->nextTurn = me;
         saveGame(ctx.db, *waiting);
-        return withGame("found", *waiting);
+        return gameAnswer("found", *waiting);
     }
     Game g;
     g.type = kChips;
@@ -71,10 +57,10 @@ Answer matchGameChips(Context& ctx, const Params& p) {
         insertGame(ctx.db, g);
         seat(ctx, g, rival);
         saveGame(ctx.db, g);
-        return withGame("found", g);
+        return gameAnswer("found", g);
     }
     insertGame(ctx.db, g);
-    return withGame("created", g);
+    return gameAnswer("created", g);
 }
 
 // One single game runs at a time: asking again while it runs answers that game and takes nothing.
@@ -85,7 +71,7 @@ Answer startSingleChipsGame(Context& ctx, const Params& p) {
     std::int64_t me = ctx.callerId;
     if (auto running = firstGame(
             ctx, "SELECT id FROM games WHERE state = 1 AND type = 3 AND user1 = ? ORDER BY id", me))
-        return withGame("already_created", *running);
+        return gameAnswer("already_created", *running);
     const Rules& rules = ctx.content.rules();
     if (rules.goal(*goalScore) == nullptr) return Answer::fail("unknown_goal");
     if (auto why = stakeRefusal(ctx, rules.singleBets, *bet); !why.empty())
@@ -102,7 +88,7 @@ Answer startSingleChipsGame(Context& ctx, const Params& p) {
     g.created = ctx.now;
     g.endTime = ctx.deadline(kSingle);
     insertGame(ctx.db, g);
-    return withGame("created", g);
+    return gameAnswer("created", g);
 }
 
 }  // namespace

@@ -10,31 +10,16 @@
 namespace server {
 namespace {
 
-Answer matched(const char* result, const Game& game) {
-    auto body = engine::Json::object();
-    body.set("result", result);
-    body.set("gameId", game.id);
-    return Answer::ok(body);
-}
-
-// The game of the first row that the query finds.
-template <class... A>
-std::optional<Game> firstGame(Context& ctx, const char* sql, const A&... values) {
-    auto s = ctx.db.prepare(sql);
-    s.with(values...);
-    return s.step() ? loadGame(ctx.db, s.integer(0)) : std::nullopt;
-}
-
 Answer matchFriend(Context& ctx, std::int64_t friendId) {
     std::int64_t me = ctx.callerId;
     const User* other = ctx.person(friendId);
     if (other == nullptr || other->deleted || friendId == me)
         return Answer::fail("unknown_profile");
-    if (other->bot) return matched("matched", startGame(ctx, me, friendId));
+    if (other->bot) return gameAnswer("matched", startGame(ctx, me, friendId));
     if (auto pending = firstGame(
             ctx, "SELECT id FROM games WHERE state = 3 AND user1 = ? AND user2 = ?", me, friendId))
-        return matched("user_already_invited", *pending);
-    return matched("created", invite(ctx, me, friendId));
+        return gameAnswer("user_already_invited", *pending);
+    return gameAnswer("created", invite(ctx, me, friendId));
 }
 
 // Another person's waiting match is joined first (the one who joins moves first: the waiting
@@ -44,7 +29,7 @@ Answer matchRandom(Context& ctx) {
     std::int64_t me = ctx.callerId;
     if (auto own = firstGame(
             ctx, "SELECT id FROM games WHERE state = 0 AND type = 0 AND user1 = ? ORDER BY id", me))
-        return matched("already_created", *own);
+        return gameAnswer("already_created", *own);
     if (auto waiting = firstGame(ctx,
                                  "SELECT g.id FROM games g JOIN users u ON u.id = g.user1 WHERE "
                                  "g.state = 0 AND g.type = 0 "
@@ -53,19 +38,19 @@ Answer matchRandom(Context& ctx) {
         seat(ctx, *waiting, me);
         waiting->nextTurn = me;
         saveGame(ctx.db, *waiting);
-        return matched("matched", *waiting);
+        return gameAnswer("matched", *waiting);
     }
     if (ctx.options.matchWaitSeconds <= 0) {
         std::int64_t rival = drawRival(ctx);
         if (rival == 0) return Answer::fail("no_rival");
-        return matched("matched", startGame(ctx, me, rival));
+        return gameAnswer("matched", startGame(ctx, me, rival));
     }
     Game g;
     g.state = kMatching;
     g.user1 = me;
     g.created = ctx.now;
     insertGame(ctx.db, g);
-    return matched("created", g);
+    return gameAnswer("created", g);
 }
 
 Answer matchGame(Context& ctx, const Params& p) {

@@ -51,4 +51,11 @@ void seat(Context& ctx, Game& game, std::int64_t second) {
     playRivalTurns(ctx, game);
 }
 
+Answer gameAnswer(const char* result, const Game& game) {
+    auto body = engine::Json::object();
+    body.set("result", result);
+    body.set("gameId", game.id);
+    return Answer::ok(body);
+}
+
 }  // namespace server
