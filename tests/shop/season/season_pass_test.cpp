@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "../shop_run.h"
 #include "core/config.h"
 #include "core/localization.h"
 #include "core/main.h"
@@ -58,50 +59,12 @@ std::string seasonConfig(int levels, int br, int chips) {
            R"(, "shop_gp_new": )" + shop + "}";
 }
 
-// Server times are whole seconds: the clock starts on one.
-testing_support::TestRunOptions runOptions() {
-    testing_support::TestRunOptions o;
-    o.wallStartMs = 1'790'000'000'000;
-    return o;
-}
-
-class SeasonRun {
+class SeasonRun : public shop_testing::ShopRun {
 public:
     explicit SeasonRun(const char* scene = core::Main::MOBILE_SCENE,
                        core::ReskinVersion edition = core::ReskinVersion::Blue,
                        const std::string& config = seasonConfig(31, 3, 500))
-        : run_(runOptions()), watch_(run_.app().log()) {
-        engine::registerEngineContent(registry_);
-        ui::registerPopupContent(registry_);
-        shop::registerShopContent(registry_);
-        core::Config::SetReskinVersion(edition);
-        core::Main::setActiveScene(scene);
-        core::Platform::detect(nullptr);
-        engine::ContentOptions co;
-        co.tablet = std::string(scene) == core::Main::TABLET_SCENE;
-        co.edition = edition == core::ReskinVersion::Green       ? "green"
-                     : edition == core::ReskinVersion::Quillmoor ? "quillmoor"
-                                                                 : "blue";
-        app().setContent(std::make_unique<engine::Content>(app().resources(), registry_, co));
-        core::Localization::Instance()->load("en");
-        auto parsed = engine::Json::parse(config);
-        EXPECT_TRUE(parsed && core::Config::Instance()->Parse(*parsed));
-        engine::Node* canvas = world().addRoot("Canvas");
-        canvas->rect().stretch();
-        canvas->addChild("Popups Layer")->rect().stretch();
-    }
-
-    engine::App& app() { return run_.app(); }
-    engine::World& world() { return run_.world(); }
-    core::Profile& profile() { return *core::Profile::Instance(); }
-    testing_support::LogWatch& log() { return watch_; }
-    void frames(int count) { run_.frames(count); }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-    void tap(engine::Node& n) {
-        frames(1);
-        run_.tapAt(n.localToCanvas().apply(n.rect().localRect().center()));
-    }
+        : ShopRun(scene, edition, config) {}
 
     // A season ending `endIn` from now, with one level and its stars, and a pass until `passIn`
     // from now (none: no pass).
@@ -125,26 +88,10 @@ public:
     }
 
     // Opens the offer and lets its fade-in run.
-    engine::Node* openOffer() {
-        ui::Popups::Add(app().content().templ(kOfferTemplate), std::make_shared<ui::PopupParams>(),
-                        [this] { ++closed; });
-        seconds(0.6);
-        return ui::Popups::top();
-    }
-
-    int closed = 0;
-
-private:
-    engine::ContentRegistry registry_;
-    testing_support::TestRun run_;
-    testing_support::LogWatch watch_;
+    engine::Node* openOffer() { return open(kOfferTemplate); }
 };
 
-std::string textAt(engine::Node* root, const char* path) {
-    engine::Node* n = root ? root->find(path) : nullptr;
-    engine::Text* t = n ? n->getInChildren<engine::Text>() : nullptr;
-    return t ? t->text() : "<none>";
-}
+using shop_testing::textAt;
 
 bool shown(engine::Node* root, const std::string& path) {
     engine::Node* n = root->find(path);

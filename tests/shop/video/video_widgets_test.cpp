@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../shop_run.h"
 #include "core/config.h"
 #include "core/localization.h"
 #include "core/main.h"
@@ -40,66 +41,15 @@ namespace U = core::QX::Utils;
 constexpr const char* kOfferTemplate = "templates/shop/video_offer_popup.xml";
 constexpr const char* kRewardTemplate = "templates/shop/video_reward_popup.xml";
 
-// Server times are whole seconds: the clock starts on one.
-testing_support::TestRunOptions runOptions() {
-    testing_support::TestRunOptions o;
-    o.wallStartMs = 1'790'000'000'000;
-    return o;
-}
-
-class VideoRun {
+// The widgets' run: Blue, with the video minutes of the configuration.
+class VideoRun : public shop_testing::ShopRun {
 public:
     explicit VideoRun(const char* scene = core::Main::MOBILE_SCENE)
-        : run_(runOptions()), watch_(run_.app().log()) {
-        engine::registerEngineContent(registry_);
-        ui::registerPopupContent(registry_);
-        shop::registerShopContent(registry_);
-        core::Config::SetReskinVersion(core::ReskinVersion::Blue);
-        core::Main::setActiveScene(scene);
-        core::Platform::detect(nullptr);
-        engine::ContentOptions co;
-        co.tablet = std::string(scene) == core::Main::TABLET_SCENE;
-        app().setContent(std::make_unique<engine::Content>(app().resources(), registry_, co));
-        core::Localization::Instance()->load("en");
-        auto config = engine::Json::parse(
-            R"({"globals": {"minutesToDisableAds": 15, "minutesForRewardVideo": 5}})");
-        EXPECT_TRUE(config && core::Config::Instance()->Parse(*config));
-        engine::Node* canvas = world().addRoot("Canvas");
-        canvas->rect().stretch();
-        canvas->addChild("Popups Layer")->rect().stretch();
-    }
-
-    engine::App& app() { return run_.app(); }
-    engine::World& world() { return run_.world(); }
-    core::Profile& profile() { return *core::Profile::Instance(); }
-    void frames(int count) { run_.frames(count); }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-    void tap(engine::Node& n) {
-        frames(1);
-        run_.tapAt(n.localToCanvas().apply(n.rect().localRect().center()));
-    }
-    // Opens a popup of the content and lets its fade-in run.
-    engine::Node* open(const char* templ, ui::PopupParams params = {}) {
-        ui::Popups::Add(app().content().templ(templ),
-                        std::make_shared<ui::PopupParams>(std::move(params)), [this] { ++closed; });
-        seconds(0.6);
-        return ui::Popups::top();
-    }
-
-    int closed = 0;
-
-private:
-    engine::ContentRegistry registry_;
-    testing_support::TestRun run_;
-    testing_support::LogWatch watch_;
+        : ShopRun(scene, core::ReskinVersion::Blue,
+                  R"({"globals": {"minutesToDisableAds": 15, "minutesForRewardVideo": 5}})") {}
 };
 
-std::string textAt(engine::Node* root, const char* path) {
-    engine::Node* n = root ? root->find(path) : nullptr;
-    engine::Text* t = n ? n->getInChildren<engine::Text>() : nullptr;
-    return t ? t->text() : "<none>";
-}
+using shop_testing::textAt;
 
 TEST(WatchVideoForBr, SwitchesToTheSpinningLoadingStateAndBack) {
     VideoRun run;
