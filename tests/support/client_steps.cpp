@@ -15,6 +15,20 @@
 
 namespace testing_support {
 
+server::Options localServerOptions(const std::filesystem::path& dir, std::uint64_t seed) {
+    server::Options o;
+    o.dataDir = dir / "server";
+    o.contentDir = std::filesystem::path(VANTOR_TEST_CONTENT_DIR) / "server";
+    o.seed = seed;
+    o.log = [](engine::LogLevel, const std::string&) {};
+    return o;
+}
+
+bool startedUp() {
+    match::GameField* f = match::GameField::getInstance();
+    return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
+}
+
 match::GameField& field() {
     match::GameField* f = match::GameField::getInstance();
     if (f == nullptr) throw std::runtime_error("no match screen");
@@ -36,6 +50,13 @@ bool settled() {
            !ui::Popups::loadingShown();
 }
 
+std::string firstFreeCategory() {
+    match::GameField& f = field();
+    for (const std::string& id : f.cellNames)
+        if (f.game != nullptr && f.game->userCells.count(id) == 0) return id;
+    return {};
+}
+
 void rollAndWriteFirstFree(Harness& h) {
     ASSERT_TRUE(waitFor(h, 10, [&] {
         engine::Node* roll = h.app().world().find("Roll Button");
@@ -44,12 +65,7 @@ void rollAndWriteFirstFree(Harness& h) {
     match::GameField& f = field();
     ASSERT_EQ(h.tap("Roll Button"), "");
     ASSERT_TRUE(waitFor(h, 10, [] { return settled(); }));
-    std::string free;
-    for (const std::string& id : f.cellNames)
-        if (f.game->userCells.count(id) == 0) {
-            free = id;
-            break;
-        }
+    const std::string free = firstFreeCategory();
     ASSERT_FALSE(free.empty());
     ASSERT_EQ(h.tap("Table Section/Grid/" + free + "/Player Points"), "");
     ASSERT_EQ(h.tap("Play Button"), "");

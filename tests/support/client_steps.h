@@ -2,7 +2,12 @@
 // Small steps of tests that drive the whole client through the harness: the match screen of the
 // client being driven, waiting on the simulated clock, and closing popups by their buttons.
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <string>
+
+#include "server/options.h"
 
 namespace match {
 class GameField;
@@ -12,6 +17,10 @@ namespace testing_support {
 
 class Harness;
 
+// A quiet local server of a test's own, its data in `dir`/server, on the build's server content.
+server::Options localServerOptions(const std::filesystem::path& dir, std::uint64_t seed);
+// The client has started up: a match screen shows a game, with no loading overlay.
+bool startedUp();
 // The match screen of the run being driven; throws when there is none.
 match::GameField& field();
 // Runs frames of `h` (which makes its run the current one) until `done` holds, at most
@@ -19,6 +28,9 @@ match::GameField& field();
 bool waitFor(Harness& h, double seconds, const std::function<bool()>& done);
 // The match screen shows a game and is not busy: no load, no roll, no loading overlay.
 bool settled();
+// The first category of the board that the player's side of the game on the screen has not
+// filled; empty when every one is.
+std::string firstFreeCategory();
 // One plain turn by taps: roll once, choose the first free category, write it, and wait until
 // the dice have flown.
 void rollAndWriteFirstFree(Harness& h);

@@ -55,12 +55,7 @@ void playTurn(Harness& h) {
     ASSERT_EQ(h.tap("Roll Button"), "");
     ASSERT_TRUE(waitFor(h, 5, [&] { return !f.isRollInProgress(); }));
 
-    std::string free;
-    for (const std::string& id : f.cellNames)
-        if (f.game->userCells.count(id) == 0) {
-            free = id;
-            break;
-        }
+    const std::string free = testing_support::firstFreeCategory();
     ASSERT_FALSE(free.empty());
     const std::string cell = "Table Section/Grid/" + free + "/Player Points";
     ASSERT_EQ(h.tap(cell), "");
@@ -122,10 +117,7 @@ TEST_P(PlayAGame, FromLaunchToTheResultByTaps) {
     HarnessOptions options;
     options.tablet = GetParam();
     Harness h(options);
-    ASSERT_TRUE(waitFor(h, 20, [] {
-        GameField* f = GameField::getInstance();
-        return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
-    }));
+    ASSERT_TRUE(waitFor(h, 20, testing_support::startedUp));
     // The scene carries the five effects the sound player finds by name.
     for (const char* sound :
          {"Click sound", "Roll sound", "Vantor sound", "Straight sound", "Collect sound"})
@@ -146,12 +138,8 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, PlayAGame, ::testing::Values(false, tru
 // written from the other side; the screen turns it round.
 TEST(PlayAGame, AsTheSecondPlayerOfSomeoneElsesGame) {
     std::filesystem::path dir = testing_support::makeTempDir("vantor-rival-side");
-    server::Options serverOptions;
-    serverOptions.dataDir = dir / "server";
-    serverOptions.contentDir = std::filesystem::path(VANTOR_TEST_CONTENT_DIR) / "server";
-    serverOptions.seed = 7;
+    server::Options serverOptions = testing_support::localServerOptions(dir, 7);
     serverOptions.matchWaitSeconds = 3600;
-    serverOptions.log = [](engine::LogLevel, const std::string&) {};
     server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
 
@@ -168,10 +156,7 @@ TEST(PlayAGame, AsTheSecondPlayerOfSomeoneElsesGame) {
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
-    ASSERT_TRUE(waitFor(h, 20, [] {
-        GameField* f = GameField::getInstance();
-        return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
-    }));
+    ASSERT_TRUE(waitFor(h, 20, testing_support::startedUp));
     // New Game at the end of the tutorial asks for a random opponent, who is waiting already.
     ASSERT_EQ(testing_support::playTutorialTo(h, 12), "");
     ASSERT_EQ(h.tap("New Game Button"), "");

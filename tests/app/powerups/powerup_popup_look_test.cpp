@@ -38,10 +38,7 @@ TEST_P(PowerupPopupLook, FitsAndAnswers) {
     options.edition = look.edition;
     options.locale = look.locale;
     Harness h(options);
-    ASSERT_TRUE(waitFor(h, 20, [] {
-        match::GameField* f = match::GameField::getInstance();
-        return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
-    }));
+    ASSERT_TRUE(waitFor(h, 20, testing_support::startedUp));
     match::GameField& field = *match::GameField::getInstance();
     // The fifth roll's popup as its button opens it, with a two-digit price.
     bool confirmed = false;

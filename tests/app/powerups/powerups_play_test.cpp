@@ -72,30 +72,16 @@ void confirm(Harness& h) {
     h.wait(0.5);
 }
 
-// An interstitial of the ads stand-in that came up between turns is closed.
-void closeInterstitial(Harness& h) {
-    if (h.app().world().find(sdk::LocalAds::kCardName) == nullptr) return;
-    ASSERT_EQ(h.tap(std::string(sdk::LocalAds::kCardName) + "/" + sdk::LocalAds::kCloseButtonPath),
-              "");
-    h.wait(0.5);
-}
-
 // Writes the dice into the first free category and waits for the player's next turn.
 void pickAndWaitForTheNextTurn(Harness& h) {
     GameField& f = field();
-    std::string free;
-    for (const std::string& id : f.cellNames)
-        if (f.game->userCells.count(id) == 0) {
-            free = id;
-            break;
-        }
+    const std::string free = testing_support::firstFreeCategory();
     ASSERT_FALSE(free.empty());
     ASSERT_EQ(h.tap("Table Section/Grid/" + free + "/Player Points"), "");
     h.wait(0.2);
     ASSERT_EQ(h.tap("Play Button"), "");
     ASSERT_TRUE(waitFor(h, 5, [&] { return f.game->userCells.count(free) != 0; }));
     h.wait(2.0);  // the dice fly to the category
-    closeInterstitial(h);
     ASSERT_TRUE(waitFor(h, 60, [] {
         GameField& g = field();
         return g.game && g.game->isOurMove() && !g.isGameLoading() && g.game->roll.tries == 0;
@@ -112,11 +98,7 @@ int serverBonusRolls(const std::string& baseUrl) {
 
 TEST(PowerupsPlay, BonusRollFifthRollResetAndVideoRollByTaps) {
     std::filesystem::path dir = testing_support::makeTempDir("vantor-powerups");
-    server::Options serverOptions;
-    serverOptions.dataDir = dir / "server";
-    serverOptions.contentDir = std::filesystem::path(VANTOR_TEST_CONTENT_DIR) / "server";
-    serverOptions.seed = 11;
-    serverOptions.log = [](engine::LogLevel, const std::string&) {};
+    server::Options serverOptions = testing_support::localServerOptions(dir, 11);
     server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
 
@@ -124,10 +106,7 @@ TEST(PowerupsPlay, BonusRollFifthRollResetAndVideoRollByTaps) {
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
-    ASSERT_TRUE(waitFor(h, 20, [] {
-        GameField* f = GameField::getInstance();
-        return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
-    }));
+    ASSERT_TRUE(waitFor(h, 20, testing_support::startedUp));
     testing_support::finishTutorial(h);
     if (HasFatalFailure()) return;
     GameField& f = field();

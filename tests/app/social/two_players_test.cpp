@@ -98,12 +98,8 @@ void playThrough(Harness& phone, Harness& tablet, int id) {
 
 TEST(TwoPlayers, MeetPlayToTheEndAndPlayAgainAfterARematch) {
     const std::filesystem::path dir = testing_support::makeTempDir("vantor-two-players");
-    server::Options serverOptions;
-    serverOptions.dataDir = dir / "server";
-    serverOptions.contentDir = std::filesystem::path(VANTOR_TEST_CONTENT_DIR) / "server";
-    serverOptions.seed = 11;
+    server::Options serverOptions = testing_support::localServerOptions(dir, 11);
     serverOptions.matchWaitSeconds = 3600;  // a random match waits for a real player
-    serverOptions.log = [](engine::LogLevel, const std::string&) {};
     server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
 

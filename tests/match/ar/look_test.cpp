@@ -38,10 +38,7 @@ std::unique_ptr<Harness> started(bool tablet, app::EditionId edition, const char
     options.edition = edition;
     options.locale = locale;
     auto h = std::make_unique<Harness>(options);
-    EXPECT_TRUE(waitFor(*h, 20, [] {
-        match::GameField* f = match::GameField::getInstance();
-        return f != nullptr && f->game != nullptr && !ui::Popups::loadingShown();
-    }));
+    EXPECT_TRUE(waitFor(*h, 20, testing_support::startedUp));
     return h;
 }
 
