@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/config.h"
 #include "core/config_palette.h"
@@ -171,11 +172,10 @@ void TutorialScript::awake() {
         return findInWorld(std::string("Table Section/Grid/") + row + "/Player Points");
     };
 
-    for (auto* slot : {&_rollTip1, &_rollTip2, &_rollTip3, &_rollTip4}) {
-        static constexpr const char* kNames[] = {"Roll Tip 1", "Roll Tip 2", "Roll Tip 3",
-                                                 "Roll Tip 4"};
-        const int k = slot == &_rollTip1 ? 0 : slot == &_rollTip2 ? 1 : slot == &_rollTip3 ? 2 : 3;
-        engine::Node* t = tip(*slot, kNames[k]);
+    for (auto [slot, name] :
+         {std::pair{&_rollTip1, "Roll Tip 1"}, std::pair{&_rollTip2, "Roll Tip 2"},
+          std::pair{&_rollTip3, "Roll Tip 3"}, std::pair{&_rollTip4, "Roll Tip 4"}}) {
+        engine::Node* t = tip(*slot, name);
         engine::Node* dummy = firstDummy(t);
         if (rollButton != nullptr) wire(dummy, rollButton, roll);
         placeOn(t, dummy, rollButton);
@@ -367,13 +367,6 @@ void TutorialScript::BringAllBack() {
     for (const Lifted& l : misplacedObjs) returnObject(l);
 }
 
-bool TutorialScript::isLifted(const engine::Node* object) const {
-    for (const Lifted& l : misplacedObjs)
-        if (l.object.get() == object && object != nullptr && object->parent() == &node())
-            return true;
-    return false;
-}
-
 // --- The step.
 
 int TutorialScript::heldCount() const {
@@ -448,8 +441,7 @@ void TutorialScript::setDie(int index, bool on) {
     if (engine::Toggle* toggle = dice[static_cast<std::size_t>(index)].get()) toggle->setIsOn(on);
 }
 
-void TutorialScript::showRowTip(engine::Node* tip, const std::string& row) {
-    show(tip);
+void TutorialScript::liftRowOf(engine::Node* tip, const std::string& row) {
     GameField* field = gameField.get();
     if (field == nullptr || !field->isPhone()) {
         lift(findInWorld("Table Section/Grid/" + row));
@@ -486,7 +478,7 @@ void TutorialScript::perform(int step) {
         case 2:
             show(_pickCellTip1.get());
             for (engine::Node* d : die) lift(d);
-            showRowTip(_pickCellTip1.get(), "5_of_kind");
+            liftRowOf(_pickCellTip1.get(), "5_of_kind");
             break;
         case 3:
         case 11:
@@ -545,7 +537,7 @@ void TutorialScript::perform(int step) {
             preventLoopHack = false;
             show(_pickCellTip2.get());
             for (engine::Node* d : die) lift(d);
-            showRowTip(_pickCellTip2.get(), "large_straight");
+            liftRowOf(_pickCellTip2.get(), "large_straight");
             break;
         case 12: {
             Utils::setActive(_topMenuBlock.get(), false);

@@ -69,9 +69,6 @@ public:
     // Returns every lifted object to its former parent; the record stays.
     void BringAllBack();
 
-    // Whether an object is lifted onto the overlay now (tests and the board's lookups).
-    bool isLifted(const engine::Node* object) const;
-
     void awake() override;
     void update(float dt) override;
     const char* typeName() const override { return "TutorialScript"; }
@@ -102,8 +99,9 @@ private:
     void wireDie(engine::Node* dummy, int index);
     void setDie(int index, bool on);
     int heldCount() const;
-    // A tip and, for the row tips, the lift of the row once the phone's table has scrolled.
-    void showRowTip(engine::Node* tip, const std::string& row);
+    // The lift of a row tip's row: at once on tablets; on phones once the table has scrolled to
+    // it, placing the tip on the row again.
+    void liftRowOf(engine::Node* tip, const std::string& row);
 
     engine::Handle<engine::Node> _rollTip1, _pickCellTip1, _submitTip, _rollTip2, _pickDiceTip1,
         _rollTip3, _pickDiceTip2, _rollTip4, _pickCellTip2, _topMenuBlock, _startNewGameTip,
