@@ -85,7 +85,8 @@ ALTER TABLE games ADD COLUMN bet INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE games ADD COLUMN goal_score INTEGER NOT NULL DEFAULT 0;
 )sql";
 
-// Server-side rivals: a name, an avatar and a level each.
+// Server-side rivals: a name, an avatar, a level and an experience within that level's span of
+// content/server/config.json, so that their profile cards show a sensible bar.
 struct Rival {
     const char* first;
     const char* last;
@@ -94,18 +95,18 @@ struct Rival {
     std::int64_t exp;
 };
 constexpr std::array<Rival, 12> kRivals{{
-    {"Marta", "Vell", "avatar:a2", 5, 1120},
-    {"Oleg", "Brand", "avatar:a3", 7, 2300},
+    {"Marta", "Vell", "avatar:a2", 5, 1720},
+    {"Oleg", "Brand", "avatar:a3", 7, 3050},
     {"Ines", "Moraes", "avatar:a6", 3, 640},
-    {"Tobias", "Lind", "avatar:a1", 9, 3900},
-    {"Yuki", "Sato", "avatar:a5", 12, 7100},
+    {"Tobias", "Lind", "avatar:a1", 9, 4900},
+    {"Yuki", "Sato", "avatar:a5", 12, 8200},
     {"Amara", "Okafor", "avatar:a7", 4, 1010},
-    {"Lena", "Kowal", "avatar:a4", 6, 1600},
+    {"Lena", "Kowal", "avatar:a4", 6, 2350},
     {"Hugo", "Ferrant", "avatar:a8", 15, 12400},
-    {"Priya", "Nair", "avatar:a3", 8, 2950},
+    {"Priya", "Nair", "avatar:a3", 8, 3900},
     {"Sven", "Dahl", "avatar:a1", 2, 320},
-    {"Clara", "Ruiz", "avatar:a6", 10, 4700},
-    {"Milo", "Hart", "avatar:a2", 11, 5800},
+    {"Clara", "Ruiz", "avatar:a6", 10, 5900},
+    {"Milo", "Hart", "avatar:a2", 11, 7000},
 }};
 
 void seedRivals(Database& db, std::int64_t now) {
@@ -116,6 +117,14 @@ void seedRivals(Database& db, std::int64_t now) {
             .with(r.first, r.last, r.avatar, r.level, r.exp, now)
             .run();
     }
+}
+
+// The rivals of an older database had experience below their levels' thresholds.
+void mendRivalsExp(Database& db) {
+    for (const auto& r : kRivals)
+        db.prepare("UPDATE users SET exp = ? WHERE is_bot = 1 AND first_name = ? AND last_name = ?")
+            .with(r.exp, r.first, r.last)
+            .run();
 }
 
 }  // namespace
@@ -135,6 +144,7 @@ void createSchema(Database& db, std::int64_t nowMs) {
             seedRivals(db, nowMs);
         } else {
             db.exec(kStakes);
+            mendRivalsExp(db);
         }
         db.exec("PRAGMA user_version = 2");
         db.exec("COMMIT");

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "server/content.h"
 #include "server/database.h"
 #include "server/probe.h"
 #include "server/sandbox.h"
 #include "server/schema.h"
 #include "server/scoring.h"
+#include "server/server_log.h"
 #include "support/log_watch.h"
 
 namespace {
@@ -240,6 +242,39 @@ TEST(ServerSchema, AnOlderLayoutIsBroughtUpToDate) {
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
     EXPECT_EQ(version.integer(0), 2);
+}
+
+// The server-side rivals stand at the levels that their experience makes under the game's own
+// configuration, in a new database and after the upgrade of an older one.
+TEST(ServerSchema, RivalsHaveTheExperienceOfTheirLevels) {
+    auto dir = std::filesystem::path(testing::TempDir()) / "schema-rivals";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    server::ServerLog log([](engine::LogLevel, const std::string&) {});
+    auto content =
+        server::Content::load(std::filesystem::path(VANTOR_TEST_CONTENT_DIR) / "server", log);
+    ASSERT_TRUE(content);
+    std::string why;
+    auto db = server::Database::open(dir / "server.db", &why);
+    ASSERT_TRUE(db) << why;
+    server::createSchema(*db, kStart);
+    auto check = [&](const char* when) {
+        auto s = db->prepare("SELECT first_name, level, exp FROM users WHERE is_bot = 1");
+        int rivals = 0;
+        while (s.step()) {
+            ++rivals;
+            EXPECT_EQ(content->rules().levelFor(s.integer(2)), s.integer(1))
+                << s.text(0) << " " << when;
+        }
+        EXPECT_EQ(rivals, 12) << when;
+    };
+    check("when made");
+    // The first layout, with the rivals' old experience.
+    db->exec(
+        "ALTER TABLE games DROP COLUMN bet; ALTER TABLE games DROP COLUMN goal_score; "
+        "UPDATE users SET exp = 1 WHERE is_bot = 1; PRAGMA user_version = 1");
+    server::createSchema(*db, kStart);
+    check("after the upgrade");
 }
 
 }  // namespace
