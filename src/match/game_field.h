@@ -147,6 +147,11 @@ public:
     GameList* games() override { return &gamesList; }
     void showShop(const std::string& category) override { ShowShop(category); }
     void updateTopCounters() override { UpdateTopCounters(); }
+    void showSettings() override { OnSettingsButton(); }
+    void showPlayerProfile(engine::Node* toHide, std::function<void()> onClosed) override;
+    bool isSingleGameActive() const override { return IsSingleGameActive(); }
+    void invitationSent(int playerId, const std::string& socialId,
+                        const std::string& token) override;
 
     // --- Start-up chain.
     static void MarkOldUserFromPreferences();

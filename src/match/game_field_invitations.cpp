@@ -56,11 +56,21 @@ void GameField::OnPlayerNameClick(bool isRival) {
                                 game->rivalVipId, redraw);
         return;
     }
+    showPlayerProfile(gameField.get(), redraw);
+}
+
+void GameField::showPlayerProfile(engine::Node* toHide, std::function<void()> onClosed) {
     core::Profile* p = core::Profile::Instance();
     if (p == nullptr) return;
-    ui::ProfileScreen::Show(profileScreenTemplate, gameField.get(), p->firstName, p->lastName,
-                            p->avatarUrl, p->level, p->exp, p->chips, true, p->stats, p->vipId,
-                            redraw);
+    ui::ProfileScreen::Show(profileScreenTemplate, toHide, p->firstName, p->lastName, p->avatarUrl,
+                            p->level, p->exp, p->chips, true, p->stats, p->vipId,
+                            std::move(onClosed));
+}
+
+void GameField::invitationSent(int playerId, const std::string& socialId,
+                               const std::string& token) {
+    updateInviteTime(playerId, socialId, token);
+    RegenerateSuggestions();
 }
 
 }  // namespace match

@@ -7,6 +7,7 @@
 // An installed hub is held weakly through its owner: once the owner is destroyed the run falls
 // back to the content's hub. Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,8 +18,9 @@ namespace core {
 class GameData;
 }
 namespace engine {
+class Node;
 class Object;
-}
+}  // namespace engine
 
 namespace ui {
 
@@ -64,6 +66,16 @@ public:
     virtual void showShop(const std::string& /*category*/) {}
     // Rewrites the match screen's bonus-roll and chips counters; without a match screen, nothing.
     virtual void updateTopCounters() {}
+    // Opens the settings popup of the edition; without a match screen, nothing.
+    virtual void showSettings() {}
+    // Slides the player's own profile card in over `toHide`; `onClosed` runs when it closes.
+    virtual void showPlayerProfile(engine::Node* /*toHide*/, std::function<void()> /*onClosed*/) {}
+    // Whether one of the player's single games runs.
+    virtual bool isSingleGameActive() const { return false; }
+    // An invitation from a suggestion row went out (by game-server id, or by social id and
+    // token): it is remembered, and the suggestions are made again.
+    virtual void invitationSent(int /*playerId*/, const std::string& /*socialId*/,
+                                const std::string& /*token*/) {}
 
     // The hub of the run being driven: the installed one while its owner lives, else the
     // content's; nullptr without a run or content.
