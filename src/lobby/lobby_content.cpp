@@ -7,9 +7,20 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/world.h"
+#include "lobby/bet_controls.h"
+#include "lobby/chips_game_screen.h"
+#include "lobby/classic_game_screen.h"
 #include "lobby/game_item_script.h"
 #include "lobby/game_list_script.h"
+#include "lobby/mobile_new_game_popup.h"
+#include "lobby/new_game_chips_panel.h"
+#include "lobby/new_game_single_panel.h"
+#include "lobby/new_game_standard_panel.h"
 #include "lobby/new_game_training_panel.h"
+#include "lobby/single_game_screen.h"
+#include "lobby/single_player_goal.h"
+#include "lobby/tablet_new_game_popup.h"
+#include "lobby/tablet_new_game_screen.h"
 
 namespace lobby {
 
@@ -40,6 +51,17 @@ void registerLobbyContent(engine::ContentRegistry& registry) {
     tabHandler(registry, "GamesList.onDragMove", &GameListScript::onDragMove);
     tabHandler(registry, "GamesList.onDragEnd", &GameListScript::onDragEnd);
     NewGameTrainingPanelScript::registerContent(registry);
+    MobileNewGamePopupScript::registerContent(registry);
+    TabletNewGamePopupScript::registerContent(registry);
+    NewGameStandardPanel::registerContent(registry);
+    ClassicGameScreen::registerContent(registry);
+    BetControls::registerContent(registry);
+    NewGameChipsPanelScript::registerContent(registry);
+    ChipsGameScreen::registerContent(registry);
+    NewGameSinglePanel::registerContent(registry);
+    SingleGameScreen::registerContent(registry);
+    SinglePlayerGoal::registerContent(registry);
+    TabletNewGameScreen::registerContent(registry);
 }
 
 }  // namespace lobby

@@ -18,7 +18,8 @@
 //   game_field_dice.cpp        dice, their animations, the roll and play buttons
 //   game_field_widgets.cpp     the info strip, level and experience, the game timer
 //   game_field_games.cpp       the games list and friend suggestions
-//   game_field_matchmaking.cpp new games: matchmaking, chips waiting, single games, the lobby
+//   game_field_matchmaking.cpp new games: matchmaking, chips waiting, single games
+//   game_field_lobby.cpp       opening the lobbies and carrying out what they ask for
 //   game_field_powerups.cpp    the fifth roll, the turn reset and the roll for a video
 //   game_field_tutorial.cpp    the first-game tutorial and the tip to start another game
 //
@@ -46,6 +47,7 @@
 #include "engine/json.h"
 #include "engine/routine.h"
 #include "engine/scheduler.h"
+#include "engine/tween_handle.h"
 #include "match/stopwatch.h"
 #include "ui/hub.h"
 #include "ui/ipopup.h"
@@ -281,6 +283,10 @@ public:
     void NewGameClick(bool automatic);
     void ShowFacebookAlert(SimpleCallback continuation);
     void ShowNewGamePopup(bool automatic);
+    void ShowNewGamePopupMobile(const std::string& panel, bool automatic);
+    void ShowNewGamePopupTablet(bool automatic);
+    void updateVerticalGameList();
+    void RestoreGameListIfNeeded();
     void MatchGame(int friendId);
     void MatchChipsGame(int bet, MatchChipsGameDelegate onClose);
     void WaitForChipsGame(int gameId);
@@ -376,6 +382,11 @@ private:
         _tableBorder, _fiveOfKindStarNormal, _fiveOfKindStarActive, _largeStraightStarNormal,
         _largeStraightStarActive, _fiveOfKindStarRT, _largeStraightStarRT;
     engine::Handle<engine::Text> _promo1TimerText, _fpsCounter;
+
+    // The phone lobby's slide over the match screen.
+    engine::Sequence _lobbySlide;
+    // Puts the match screen back at once in place of the phone lobby.
+    void restoreFromLobby();
 
     // The chips matchmaking poll.
     engine::RoutineHandle _matchGameChipsRoutine;

@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "lobby/game_list_script.h"
+#include "lobby/tablet_new_game_screen.h"
 #include "match/game_field.h"
 
 namespace match {
@@ -314,7 +315,8 @@ void GameField::UpdateGamesList() {
             strip->updateGameList(gamesList);
         }
     }
-    // The tablet and phone lobbies redraw from gamesList too once they stand.
+    updateVerticalGameList();
+    lobby::TabletNewGameScreen::UpdateGamesList(gamesList);
 }
 
 void GameField::UpdateGameListVisible() {
@@ -462,7 +464,7 @@ void GameField::removeFriendsByRecentInvites(std::vector<core::Friend>& friends)
 
 void GameField::OnGameSelect(const core::GameData& row) {
     onClickSomewhereInGameField();
-    // The tablet lobby, once it stands, is closed here first.
+    if (lobby::TabletNewGameScreen::Close) lobby::TabletNewGameScreen::Close();
     if (row.id >= 1 && !isShowing(row.id)) {
         openGame(row.id);
         return;

@@ -3,8 +3,7 @@
 // chips matchmaking with its waiting popup, polling and cancel, the single game against a goal,
 // the tournaments button and two questions about the games list.
 //
-// The awaited chips game and its bet belong to the run (App::classState). Until the lobbies
-// stand, the new-game flow asks for a random opponent straight away.
+// The awaited chips game and its bet belong to the run (App::classState).
 
 #include <algorithm>
 #include <charconv>
@@ -21,7 +20,6 @@
 #include "engine/node.h"
 #include "engine/scheduler.h"
 #include "match/game_field.h"
-#include "services/ads_helper.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
 
@@ -158,13 +156,6 @@ void GameField::ShowFacebookAlert(SimpleCallback continuation) {
             });
         },
         go);
-}
-
-void GameField::ShowNewGamePopup(bool /*automatic*/) {
-    if (services::AdsHelper* ads = services::AdsHelper::Instance())
-        ads->ShowInterstitial("newGame");
-    // The lobby comes with its screens; until then a new game is one against a random opponent.
-    MatchGame(0);
 }
 
 // --- Matching.

@@ -145,6 +145,10 @@ void GameField::awake() {
         profileScreenTemplate = load("templates/ui/profile_screen.xml");
         // One file for every edition: the Quillmoor look comes with its edition attributes.
         settingsTemplate = qmSettingsTemplate = load("templates/ui/settings_popup.xml");
+        newGamePopupTemplate = qmNewGamePopupTemplate =
+            load(core::Main::activeScene() == core::Main::TABLET_SCENE
+                     ? "templates/lobby/new_game_screen_tablet.xml"
+                     : "templates/lobby/new_game_popup_mobile.xml");
         popupTemplates.seasonPassPromoPopupTemplate =
             load("templates/shop/season_pass_promo_popup.xml");
     }

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/persistent_game_data.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "match/game_field.h"
+#include "server/probe.h"
 #include "support/harness.h"
 #include "ui/popups.h"
 
@@ -22,6 +24,12 @@ server::Options localServerOptions(const std::filesystem::path& dir, std::uint64
     o.seed = seed;
     o.log = [](engine::LogLevel, const std::string&) {};
     return o;
+}
+
+engine::Json serverProfile(const std::string& baseUrl) {
+    server::Probe probe(baseUrl);
+    if (probe.signIn(core::PersistentGameData::inst().deviceToken).absent()) return {};
+    return probe.call("getProfile").get("profile");
 }
 
 bool startedUp() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/json.h"
 #include "server/options.h"
 
 namespace match {
@@ -34,6 +35,9 @@ std::string firstFreeCategory();
 // One plain turn by taps: roll once, choose the first free category, write it, and wait until
 // the dice have flown.
 void rollAndWriteFirstFree(Harness& h);
+// The player's profile as the server keeps it, signed in with the client's own device token;
+// absent when the server does not answer.
+engine::Json serverProfile(const std::string& baseUrl);
 // Closes the queued popups on the screen, one after the other, by their close buttons.
 void closePopups(Harness& h);
 

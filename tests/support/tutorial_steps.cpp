@@ -13,6 +13,7 @@
 #include "match/tutorial_script.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
+#include "support/lobby_steps.h"
 #include "ui/popups.h"
 
 namespace testing_support {
@@ -165,9 +166,11 @@ void finishTutorial(Harness& h) {
     const int firstReal = screen()->game->id;
     rollAndWriteFirstFree(h);
     if (::testing::Test::HasFatalFailure()) return;
+    // The last tip's new game opens the lobby, now that a real game exists.
     if (tutorialStep(h) == 13) {
         ASSERT_EQ(advanceTutorial(h), "");
-        ASSERT_EQ(waitForNewGame(h, firstReal), "");
+        ASSERT_EQ(waitForLobby(h), "");
+        ASSERT_EQ(startRandomGameInLobby(h, firstReal), "");
     }
     ASSERT_EQ(tutorialStep(h), 0);
 }

@@ -18,6 +18,7 @@
 #include "server/probe.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
+#include "support/lobby_steps.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
 #include "ui/popups.h"
@@ -68,14 +69,7 @@ void playTurn(Harness& h) {
     const int written = f.game->userCells[free] + f.game->userCellBonuses[free];
     EXPECT_EQ(shown.empty() ? 0 : std::stoi(shown), written) << free;
     h.wait(2.0);  // the dice fly to the category
-    // The first move of the first real game brings the tutorial's tip to start another game. Its
-    // random match waits for an opponent, which an info popup says; the game stays on the screen.
-    if (testing_support::tutorialStep(h) == 13) {
-        ASSERT_EQ(h.tap("New Game Button"), "");
-        h.wait(3.0);
-        if (testing_support::declineSignInOffer(h)) h.wait(3.0);
-        closePopups(h);
-    }
+    ASSERT_EQ(testing_support::followNewGameTip(h), "");
 }
 
 // Plays the game on the screen to its end, waiting for the rival between turns.

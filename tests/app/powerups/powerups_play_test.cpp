@@ -18,7 +18,6 @@
 #include "match/game_field.h"
 #include "sdk/local_ads.h"
 #include "server/local_server.h"
-#include "server/probe.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/test_run.h"
@@ -88,11 +87,9 @@ void pickAndWaitForTheNextTurn(Harness& h) {
     }));
 }
 
-// The server's count of the player's bonus rolls, signed in with the client's own device token.
+// The server's count of the player's bonus rolls.
 int serverBonusRolls(const std::string& baseUrl) {
-    server::Probe probe(baseUrl);
-    if (probe.signIn(core::PersistentGameData::inst().deviceToken).absent()) return -1;
-    engine::Json profile = probe.call("getProfile").get("profile");
+    engine::Json profile = testing_support::serverProfile(baseUrl);
     return profile.get("powerups").get("bonus_roll").getInt("count");
 }
 

@@ -17,6 +17,7 @@
 #include "server/local_server.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
+#include "support/lobby_steps.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
 #include "ui/popups.h"
@@ -59,14 +60,7 @@ void openFromStrip(Harness& h, int id) {
 void playTurn(Harness& h) {
     testing_support::rollAndWriteFirstFree(h);
     if (::testing::Test::HasFatalFailure()) return;
-    // The first move of the first real game brings the tip to start another game: the random
-    // match it asks for waits for an opponent, and the game stays on the screen.
-    if (testing_support::tutorialStep(h) == 13) {
-        ASSERT_EQ(h.tap("New Game Button"), "");
-        h.wait(3.0);
-        if (testing_support::declineSignInOffer(h)) h.wait(3.0);
-        closePopups(h);
-    }
+    ASSERT_EQ(testing_support::followNewGameTip(h), "");
 }
 
 // Plays the shared game to its end, each client taking its turns as they come.

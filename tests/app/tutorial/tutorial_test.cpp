@@ -20,6 +20,7 @@
 #include "match/tutorial_script.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
+#include "support/lobby_steps.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
 #include "ui/popups.h"
@@ -147,7 +148,9 @@ TEST_P(Tutorial, LeadsANewPlayerThroughEveryStepAndResumesAfterARestart) {
     EXPECT_FALSE(field().isTutorial());
     ASSERT_EQ(testing_support::advanceTutorial(*h), "");
     EXPECT_EQ(tutorialStep(*h), 0);
-    ASSERT_EQ(testing_support::waitForNewGame(*h, firstReal), "");
+    // Now that a real game exists, New Game opens the lobby.
+    ASSERT_EQ(testing_support::waitForLobby(*h), "");
+    ASSERT_EQ(testing_support::startRandomGameInLobby(*h, firstReal), "");
     // Nothing of the overlay stays behind: the dice and the buttons are back in their places.
     engine::World& world = h->app().world();
     EXPECT_EQ(world.find("Tutorial"), nullptr);

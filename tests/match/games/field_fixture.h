@@ -38,6 +38,8 @@
 #include "lobby/game_item_script.h"
 #include "lobby/game_list_script.h"
 #include "lobby/lobby_content.h"
+#include "lobby/mobile_new_game_popup.h"
+#include "lobby/tablet_new_game_screen.h"
 #include "match/game_field.h"
 #include "match/match_widgets.h"
 #include "support/log_watch.h"
@@ -339,6 +341,11 @@ public:
 
     // The waiting dialog on "Canvas", or nullptr.
     engine::Node* waitingPopup() { return world().find("Canvas/Waiting Popup"); }
+    // The phone's or the tablet's lobby was opened.
+    bool lobbyOpened() const {
+        return lobby::MobileNewGamePopupScript::gameObjectInst() != nullptr ||
+               lobby::TabletNewGameScreen::IsShown();
+    }
     // The texts of the top popup of the queue, or empty.
     std::string topPopupText() {
         engine::Node* top = ui::Popups::top();

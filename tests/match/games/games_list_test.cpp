@@ -359,7 +359,7 @@ TEST(GamesList, StartUpResumesAChipsWaitOrStartsANewGame) {
     struct Case {
         const char* name;
         std::vector<std::shared_ptr<GameData>> rows;
-        bool newGameFlow;  // else a random match at once
+        bool newGameFlow;  // the lobby; else a random match at once
     };
     auto tutorial = over(3, 40, 1);
     tutorial->isTutorial = true;
@@ -380,9 +380,11 @@ TEST(GamesList, StartUpResumesAChipsWaitOrStartsANewGame) {
         f.field().FindAndLoadActiveGame(c.rows);
         f.settle();
         EXPECT_EQ(f.log().contains("New Game Click: True"), c.newGameFlow);
+        // The new-game flow opens the lobby; otherwise a random match is asked for at once.
+        EXPECT_EQ(f.lobbyOpened(), c.newGameFlow);
         auto matches = f.server().of("matchGame");
-        ASSERT_EQ(matches.size(), 1u);
-        EXPECT_FALSE(matches[0].has("friendId"));
+        ASSERT_EQ(matches.size(), c.newGameFlow ? 0u : 1u);
+        for (const auto& match : matches) EXPECT_FALSE(match.has("friendId"));
     }
 }
 

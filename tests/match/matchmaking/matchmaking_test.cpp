@@ -200,7 +200,7 @@ TEST(ChipsMatch, AWaitResumedAtStartShowsAboveTheOverlayAndItsCancelStartsANewGa
     EXPECT_EQ(f.waitingPopup(), nullptr);
     EXPECT_TRUE(f.log().contains("New Game Click: True"));
     answerHeldPoll(f);  // a poll that left before the cancel was answered
-    EXPECT_EQ(f.server().of("matchGame").size(), 1u);
+    EXPECT_TRUE(f.lobbyOpened());
 }
 
 TEST(SingleGame, CreatedGamesCostTheBetOnce) {
@@ -301,10 +301,10 @@ TEST(NewGame, SignInPromptIsShownWhenDue) {
             int before = c.counter ? std::stoi(c.counter) : 0;
             EXPECT_EQ(options["facebookAlertCounter"], std::to_string(before + 1));
             EXPECT_EQ(options["facebookAlertLastAsked"], "2024-05-01 08:00:00");
-            EXPECT_TRUE(f.server().of("matchGame").empty());  // the lobby waits for the answer
+            EXPECT_FALSE(f.lobbyOpened());  // the lobby waits for the answer
         } else {
             EXPECT_TRUE(alerts.empty());
-            EXPECT_EQ(f.server().of("matchGame").size(), 1u);
+            EXPECT_TRUE(f.lobbyOpened());
         }
     }
 }
@@ -339,8 +339,8 @@ TEST(NewGame, SignInPromptAnswers) {
         if (c.logins == 1) {
             EXPECT_EQ(alerts[1].param("action"), "reset");
         }
-        // The new game follows whatever the answer.
-        EXPECT_EQ(f.server().of("matchGame").size(), 1u);
+        // The lobby follows whatever the answer.
+        EXPECT_TRUE(f.lobbyOpened());
     }
 }
 
