@@ -8,6 +8,10 @@
 #include <string>
 #include <utility>
 
+namespace engine {
+class Json;
+}
+
 namespace core {
 
 struct Friend {
@@ -22,6 +26,10 @@ struct Friend {
     int order = 0;      // position in the social network's friend list
     std::optional<std::string> vipId;
     std::int64_t lastInviteTimeSecs = -1;  // Unix seconds of the last invitation; -1: never
+
+    // A friend as the social platform hands it over: "id", "socialId", "firstName", "lastName",
+    // "avatarUrl", "level", "chips", "token", "order" and "vipId" (absent or null: none).
+    static Friend FromJson(const engine::Json& node);
 };
 
 struct RivalInfo {

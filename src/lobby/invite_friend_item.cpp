@@ -82,14 +82,14 @@ void InviteFriendItemScript::restyle() {
     if (isPhone()) U::setActive(row.find("QM Name Bkg"), true);
 }
 
-void InviteFriendItemScript::setFriendName(const std::string& name) {
+void InviteFriendItemScript::friendName(const std::string& name) {
     findParts();
     if (engine::Text* text = _name.get()) text->setText(name);
 }
 
-void InviteFriendItemScript::setLevel(int level) {
+void InviteFriendItemScript::level(int n) {
     findParts();
-    const bool plays = level > 0;
+    const bool plays = n > 0;
     show(_level.get(), plays);
     show(_chipsIco.get(), plays);
     show(_chipsAmount.get(), plays);
@@ -100,17 +100,17 @@ void InviteFriendItemScript::setLevel(int level) {
         return;
     }
     if (engine::Text* text = _level.get())
-        text->setText(std::to_string(level) + " " + core::Loc::str("newGame_level", true));
+        text->setText(std::to_string(n) + " " + core::Loc::str("newGame_level", true));
 }
 
-void InviteFriendItemScript::setChips(std::int64_t chips) {
+void InviteFriendItemScript::chips(std::int64_t amount) {
     findParts();
-    if (chips < 0) return;
+    if (amount < 0) return;
     if (engine::Text* text = _chipsAmount.get())
-        text->setText(U::CompactNumberString(chips, false));
+        text->setText(U::CompactNumberString(amount, false));
 }
 
-void InviteFriendItemScript::setAvatarUrl(const std::string& url) {
+void InviteFriendItemScript::avatarUrl(const std::string& url) {
     if (url.empty()) return;
     findParts();
     core::ImageManager* images = core::ImageManager::Instance();

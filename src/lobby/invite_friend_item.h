@@ -40,13 +40,14 @@ public:
     std::string token;
     OnClickDelegate OnClick;
 
-    void setFriendName(const std::string& name);
+    // The row's properties; they are only set.
+    void friendName(const std::string& name);
     // 0 or less: the invitation text in place of the level and the chips.
-    void setLevel(int level);
+    void level(int n);
     // A negative amount changes nothing.
-    void setChips(std::int64_t chips);
+    void chips(std::int64_t amount);
     // Asks for the picture; an empty address changes nothing, a failed one keeps the picture.
-    void setAvatarUrl(const std::string& url);
+    void avatarUrl(const std::string& url);
 
     static void fromContent(engine::Node& node, engine::Attributes& attributes);
 

@@ -143,7 +143,6 @@ private:
     void updateLoadingIndicator();
     void tick();
     void backKey();
-    void sendInvitation(const core::GameData& data);
 
     engine::Handle<engine::Node> _activePanel;
     engine::Handle<engine::Node> _mainPanel;

@@ -14,6 +14,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "lobby/game_item_script.h"
+#include "lobby/list_row_tap.h"
 #include "lobby/mobile_new_game_popup.h"
 #include "ui/hub.h"
 #include "ui/popups.h"
@@ -144,46 +145,7 @@ void MobileNewGamePopupScript::destroyGameItem(GameItemScript& item) {
 // --- A tap on a row.
 
 void MobileNewGamePopupScript::OnClickGame(const std::shared_ptr<GameData>& data) {
-    if (!data) return;
-    if (data->id > 0) {
-        loadGame(data->id);
-        return;
-    }
-    if (data->state == GameData::STATE_START_NEW_SUGGESTION) {
-        matchGame(0);
-        return;
-    }
-    if (data->state != GameData::STATE_INVITE_SUGGESTION ||
-        data->type != GameData::GAME_TYPE_STANDARD)
-        return;
-    if (data->playerId > 0) {
-        const int playerId = data->playerId;
-        matchGame(playerId);
-        if (ui::Hub* hub = ui::Hub::current()) hub->invitationSent(playerId, {}, {});
-        return;
-    }
-    sendInvitation(*data);
-}
-
-void MobileNewGamePopupScript::sendInvitation(const GameData& data) {
-    core::SocialPlatform* social = core::Platform::Social();
-    if (social == nullptr) {
-        engine::logWarning("MobileNewGamePopupScript: no social network to invite with");
-        return;
-    }
-    // The answer is the run's business: it is told and recorded even when the lobby is gone.
-    social->InviteFriend(
-        data.playerSocialId, data.playerToken,
-        [socialId = data.playerSocialId, token = data.playerToken](const std::string& answer) {
-            const bool sent = answer == "ok";
-            if (!sent && answer != "error") return;
-            const std::string key = sent ? "info_invitationSent" : "info_invitationError";
-            ui::Popups::showInfoPopup(core::Loc::str(key + "_title", true),
-                                      core::Loc::str(key + "_message", true), std::nullopt,
-                                      std::nullopt);
-            if (!sent) return;
-            if (ui::Hub* hub = ui::Hub::current()) hub->invitationSent(0, socialId, token);
-        });
+    if (data) OnListRowTap(*data, *this);
 }
 
 void MobileNewGamePopupScript::debugLogGameList(const std::string& str) const {

@@ -1,6 +1,7 @@
 #include "lobby/new_game_standard_panel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -11,12 +12,14 @@
 #include "core/platform.h"
 #include "core/utils_scene.h"
 #include "core/utils_text.h"
+#include "engine/button.h"
 #include "engine/content.h"
 #include "engine/ease.h"
 #include "engine/grid_layout.h"
 #include "engine/image.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/scroll_view.h"
 #include "engine/text.h"
 #include "engine/tween.h"
 #include "engine/utf8.h"
@@ -117,6 +120,8 @@ void NewGameStandardPanel::registerContent(engine::ContentRegistry& registry) {
     panelHandler(registry, "StandardPanel.OnFacebookLogin", &NewGameStandardPanel::OnFacebookLogin);
     panelHandler(registry, "StandardPanel.OnFacebookInvite",
                  &NewGameStandardPanel::OnFacebookInvite);
+    panelHandler(registry, "StandardPanel.ScrollUp", &NewGameStandardPanel::ScrollUp);
+    panelHandler(registry, "StandardPanel.ScrollDown", &NewGameStandardPanel::ScrollDown);
 }
 
 // --- Creation.
@@ -136,6 +141,10 @@ void NewGameStandardPanel::Create() {
     _facebookLoginButton = panel.find("Facebook Panel/Login Button");
     _facebookLoginDesc = panel.find("Facebook Panel/Login Description");
     _friendsList = panel.find("FriendsScroll/Friends List");
+    _friendsScrollRT = panel.find("FriendsScroll");
+    if (engine::Node* scroll = _friendsScrollRT.get())
+        _scrollRect = scroll->get<engine::ScrollView>();
+    FindArrowButtons();
     for (const char* path : {"Facebook Panel", "Loading Panel", "FriendsScroll/Friends List"})
         if (panel.find(path) == nullptr)
             engine::logError("NewGameStandardPanel: NOT FOUND: {}/{}", panel.path(), path);
@@ -225,13 +234,18 @@ void NewGameStandardPanel::restyle() {
 
 void NewGameStandardPanel::start() {
     if (isPhone()) UpdateTopCounters();
-    // The arrow scrolling is not used: the arrows are hidden for good.
-    for (const char* arrow : {"Top Arrow Button", "Bottom Arrow Button"})
-        U::setActive(node().find(arrow), false);
+    // The list scrolls by dragging only: arrows found at creation are hidden and forgotten.
+    for (engine::Handle<engine::Button>* arrow : {&_topButton, &_bottomButton}) {
+        if (engine::Button* button = arrow->get()) U::setActive(&button->node(), false);
+        arrow->reset();
+    }
 }
 
 void NewGameStandardPanel::update(float /*dt*/) {
-    if (isPhone()) UpdateTopCounters();
+    if (isPhone())
+        UpdateTopCounters();
+    else
+        UpdateArrowButtons();
     hideFacebookStuff(facebookStuff);
 }
 
@@ -241,6 +255,87 @@ void NewGameStandardPanel::UpdateTopCounters() {
     ui::TopCounters counters(*menu);
     counters.write();
     counters.alignRightOrCentred(menu->rect().size().x);
+}
+
+// --- The arrow scrolling.
+
+void NewGameStandardPanel::FindArrowButtons() {
+    engine::Node& panel = node();
+    for (auto [path, arrow] : {std::pair{"Top Arrow Button", &_topButton},
+                               std::pair{"Bottom Arrow Button", &_bottomButton}})
+        if (engine::Node* n = panel.find(path)) *arrow = n->get<engine::Button>();
+}
+
+float NewGameStandardPanel::scrollY() const {
+    engine::Node* list = _friendsList.get();
+    return list == nullptr ? 0 : list->rect().anchoredPosition().y;
+}
+
+float NewGameStandardPanel::maxScrollY() const {
+    engine::Node* list = _friendsList.get();
+    engine::Node* view = _friendsScrollRT.get();
+    if (list == nullptr || view == nullptr) return 0;
+    return std::max(0.0f, list->rect().size().y - view->rect().size().y);
+}
+
+int NewGameStandardPanel::rowCount() const {
+    engine::Node* list = _friendsList.get();
+    if (list == nullptr) return 0;
+    return static_cast<int>(std::ceil(list->rect().size().y / ITEM_HEIGHT));
+}
+
+int NewGameStandardPanel::FirstVisibleRow() const {
+    const int row = static_cast<int>(std::floor((scrollY() + ITEM_HEIGHT / 4) / ITEM_HEIGHT));
+    return std::clamp(row, 0, std::max(0, rowCount() - 1));
+}
+
+int NewGameStandardPanel::LastVisibleRow() const {
+    engine::Node* view = _friendsScrollRT.get();
+    const float height = view == nullptr ? 0 : view->rect().size().y;
+    const int row =
+        static_cast<int>(std::floor((scrollY() + height - ITEM_HEIGHT * 3 / 4) / ITEM_HEIGHT));
+    return std::clamp(row, 0, std::max(0, rowCount() - 1));
+}
+
+void NewGameStandardPanel::ScrollUp() {
+    arrowScrollTo(static_cast<float>(FirstVisibleRow() - 1) * ITEM_HEIGHT);
+}
+
+void NewGameStandardPanel::ScrollDown() {
+    engine::Node* view = _friendsScrollRT.get();
+    const float height = view == nullptr ? 0 : view->rect().size().y;
+    arrowScrollTo(static_cast<float>(LastVisibleRow() + 2) * ITEM_HEIGHT - height);
+}
+
+void NewGameStandardPanel::arrowScrollTo(float y) {
+    engine::Node* list = _friendsList.get();
+    if (list == nullptr) return;
+    // A step asked during another starts from where that one got to.
+    _arrowScroll.kill();
+    y = std::clamp(y, 0.0f, maxScrollY());
+    const float distance = std::abs(y - scrollY());
+    if (distance <= 0) return;
+    // The scroll view would fight the move with its inertia and spring: it is off until the move
+    // ends, for whatever reason it ends, unless it was off already.
+    engine::ScrollView* view = _scrollRect.get();
+    if (view != nullptr && view->enabled()) {
+        view->stopMovement();
+        view->setEnabled(false);
+    } else {
+        view = nullptr;
+    }
+    _arrowScroll = engine::Tweens::of(*list)
+                       .moveY(*list, y, distance / kArrowScrollSpeed)
+                       .onKill([handle = engine::Handle<engine::ScrollView>(view)] {
+                           if (engine::ScrollView* v = handle.get()) v->setEnabled(true);
+                       });
+}
+
+void NewGameStandardPanel::UpdateArrowButtons() {
+    const float y = scrollY();
+    if (engine::Button* top = _topButton.get()) top->setInteractable(y > kArrowMinScroll);
+    if (engine::Button* bottom = _bottomButton.get())
+        bottom->setInteractable(y < maxScrollY() - kArrowMinScroll);
 }
 
 // --- The states.
@@ -293,25 +388,11 @@ void NewGameStandardPanel::requestFriends() {
     });
 }
 
-core::Friend NewGameStandardPanel::FriendFromJson(const engine::Json& node) {
-    core::Friend f;
-    f.id = node.getInt("id");
-    f.socialId = node.getText("socialId");
-    f.firstName = node.getText("firstName");
-    f.lastName = node.getText("lastName");
-    f.avatarUrl = node.getText("avatarUrl");
-    f.level = node.getInt("level");
-    f.chips = node.getInt64("chips");
-    f.token = node.getText("token");
-    f.order = node.getInt("order");
-    return f;
-}
-
 void NewGameStandardPanel::OnGetFriends(const engine::Json& friends) {
     std::vector<core::Friend> list;
     if (friends.isArray())
         for (const engine::Json& item : friends.items())
-            if (item.isObject()) list.push_back(FriendFromJson(item));
+            if (item.isObject()) list.push_back(core::Friend::FromJson(item));
     OnGetFriends(std::move(list));
 }
 
@@ -349,15 +430,28 @@ void NewGameStandardPanel::OnGetFriends(std::vector<core::Friend> friends) {
         if (item == nullptr) continue;
         item->userId = f.id;
         item->socialId = f.socialId;
-        item->setFriendName(FriendName(f));
-        item->setLevel(f.level);
-        item->setChips(f.chips);
+        item->friendName(FriendName(f));
+        item->level(f.level);
+        item->chips(f.chips);
         item->token = f.token;
-        item->setAvatarUrl(f.avatarUrl);
+        item->avatarUrl(f.avatarUrl);
         item->OnClick = [self](int userId, const std::string& socialId, const std::string& token) {
             if (auto* panel = self.get()) panel->OnFriendClick(userId, socialId, token);
         };
     }
+}
+
+void NewGameStandardPanel::TestFriends() {
+    std::vector<core::Friend> friends;
+    for (int n = 0; n < 30; ++n) {
+        core::Friend f;
+        f.firstName = "User";
+        f.lastName = std::to_string(n);
+        f.level = n;
+        f.chips = static_cast<std::int64_t>(n) * 1000;
+        friends.push_back(std::move(f));
+    }
+    OnGetFriends(std::move(friends));
 }
 
 std::string NewGameStandardPanel::FriendName(const core::Friend& f) {

@@ -11,6 +11,11 @@
 // Objects listed in facebookStuff are hidden every frame while the configuration disables the
 // social network. A sign-in or a general invitation blocks the panel's input until the network
 // answers. Main thread only.
+//
+// The list can also be stepped by rows with two arrow buttons ("Top Arrow Button" and "Bottom
+// Arrow Button", bound to StandardPanel.ScrollUp and StandardPanel.ScrollDown). No layout shows
+// them: the panel hides and forgets any it finds on its first frame, so the stepping works only
+// for arrows found again with FindArrowButtons.
 
 #include <functional>
 #include <string>
@@ -21,6 +26,7 @@
 #include "engine/content.h"
 #include "engine/json.h"
 #include "engine/object.h"
+#include "engine/tween_handle.h"
 #include "lobby/new_game_delegates.h"
 
 namespace core {
@@ -28,8 +34,10 @@ struct Friend;
 }
 namespace engine {
 class Attributes;
+class Button;
 class ContentRegistry;
 class Node;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -42,6 +50,11 @@ public:
     static constexpr std::size_t kNameKept = 18;
     // The spinner's turn, degrees a second.
     static constexpr float kSpinDegreesPerSec = 240;
+    // The arrows' row height, the list's speed while an arrow moves it (units a second) and how
+    // far from an end the list must be for the arrow towards that end to take input.
+    static constexpr float ITEM_HEIGHT = 70;
+    static constexpr float kArrowScrollSpeed = 1500;
+    static constexpr float kArrowMinScroll = 30;
 
     std::vector<engine::Handle<engine::Node>> facebookStuff;
     engine::Template friendItemTemplate;
@@ -60,12 +73,28 @@ public:
     void OnFriendClick(int userId, const std::string& socialId, const std::string& token);
     void InviteFriend(const std::string& socialId, const std::string& token);
 
+    // Thirty made-up friends, "User 0" to "User 29" (level n, n thousand chips), as if the network
+    // had sent them.
+    void TestFriends();
+
+    // The arrows, when objects of their names with a button are below the panel.
+    void FindArrowButtons();
+    // The rows of ITEM_HEIGHT in view, from the list's scroll: the first is the top one that
+    // shows at least a quarter of itself, the last the bottom one that shows three quarters;
+    // both within the rows the list has.
+    int FirstVisibleRow() const;
+    int LastVisibleRow() const;
+    // Move the list so that the row above the first in view comes to the top, or the row below
+    // the last to the bottom, within the ends. The scroll view is off while the list moves.
+    void ScrollUp();
+    void ScrollDown();
+    // Each arrow takes input only while the list is more than kArrowMinScroll from its end.
+    void UpdateArrowButtons();
+
     // The list order, negative when f1 comes first.
     static int CompareFriends(const core::Friend& f1, const core::Friend& f2);
     // The row's name: "FIRST LAST" upper-cased, cut to 18 characters and "..." from 20 on.
     static std::string FriendName(const core::Friend& f);
-    // A friend as the social network's list carries it.
-    static core::Friend FriendFromJson(const engine::Json& node);
 
     const std::vector<engine::Handle<engine::Node>>& items() const { return _items; }
     bool inputBlocked() const { return _blockUI.get() != nullptr; }
@@ -94,6 +123,10 @@ private:
     void BlockUI();
     void UnblockUI();
     void requestFriends();
+    float scrollY() const;
+    float maxScrollY() const;
+    int rowCount() const;
+    void arrowScrollTo(float y);
 
     bool _created = false;
     engine::Handle<engine::Node> _blockUI;
@@ -104,8 +137,13 @@ private:
     engine::Handle<engine::Node> _facebookLoginButton;
     engine::Handle<engine::Node> _facebookLoginDesc;
     engine::Handle<engine::Node> _friendsList;
+    engine::Handle<engine::Node> _friendsScrollRT;
+    engine::Handle<engine::ScrollView> _scrollRect;
     std::vector<engine::Handle<engine::Node>> _items;
     core::SocialPlatformType _lastSocialPlatform = core::SocialPlatformType::NONE;
+    engine::Handle<engine::Button> _topButton;
+    engine::Handle<engine::Button> _bottomButton;
+    engine::Tween _arrowScroll;
     int _friendsRequest = 0;  // the latest friends request; answers to older ones are dropped
 };
 

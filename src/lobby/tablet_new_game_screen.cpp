@@ -23,6 +23,7 @@
 #include "engine/world.h"
 #include "lobby/chips_game_screen.h"
 #include "lobby/classic_game_screen.h"
+#include "lobby/list_row_tap.h"
 #include "lobby/single_game_screen.h"
 #include "shop/season_pass.h"
 #include "ui/hub.h"
@@ -465,48 +466,7 @@ void TabletNewGameScreen::InitGamesList() {
 // --- Taps.
 
 void TabletNewGameScreen::OnGameSelect(const core::GameData& gameData) {
-    if (gameData.id > 0) {
-        loadGame(gameData.id);
-        return;
-    }
-    if (gameData.state == core::GameData::STATE_START_NEW_SUGGESTION) {
-        matchGame(0);
-        return;
-    }
-    if (gameData.state != core::GameData::STATE_INVITE_SUGGESTION ||
-        gameData.type != core::GameData::GAME_TYPE_STANDARD)
-        return;
-    if (gameData.playerId > 0) {
-        const int playerId = gameData.playerId;
-        matchGame(playerId);
-        if (ui::Hub* hub = ui::Hub::current()) hub->invitationSent(playerId, {}, {});
-        return;
-    }
-    inviteBySocialNetwork(gameData);
-}
-
-void TabletNewGameScreen::inviteBySocialNetwork(const core::GameData& gameData) {
-    core::SocialPlatform* social = core::Platform::Social();
-    if (social == nullptr) {
-        engine::logWarning("TabletNewGameScreen: no social network to invite through");
-        return;
-    }
-    // The answer may come after the lobby is gone: it needs nothing of it.
-    social->InviteFriend(
-        gameData.playerSocialId, gameData.playerToken,
-        [socialId = gameData.playerSocialId,
-         token = gameData.playerToken](const std::string& answer) {
-            if (answer == "ok") {
-                ui::Popups::showInfoPopup(core::Loc::str("info_invitationSent_title", true),
-                                          core::Loc::str("info_invitationSent_message", true),
-                                          std::nullopt, std::nullopt);
-                if (ui::Hub* hub = ui::Hub::current()) hub->invitationSent(0, socialId, token);
-            } else if (answer == "error") {
-                ui::Popups::showInfoPopup(core::Loc::str("info_invitationError_title", true),
-                                          core::Loc::str("info_invitationError_message", true),
-                                          std::nullopt, std::nullopt);
-            }
-        });
+    OnListRowTap(gameData, *this);
 }
 
 void TabletNewGameScreen::ClassicGameTypeClick() {

@@ -123,7 +123,6 @@ private:
                          OnOpenShopDelegate onOpenShop);
     void fadeIn(OnOpenDelegate onOpen);
     void closeOnce(OnCloseDelegate onClose);
-    void inviteBySocialNetwork(const core::GameData& gameData);
 
     engine::Handle<engine::Node> _shopButton;
     engine::Handle<engine::Node> _settingsButton;

@@ -60,6 +60,10 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+namespace lobby {
+class GameListScript;
+}
+
 namespace match {
 
 class TutorialScript;
@@ -287,6 +291,7 @@ public:
     void ShowNewGamePopupTablet(bool automatic);
     void updateVerticalGameList();
     void RestoreGameListIfNeeded();
+    void hideGameListAnimatedForNewGameScreen();
     void MatchGame(int friendId);
     void MatchChipsGame(int bet, MatchChipsGameDelegate onClose);
     void WaitForChipsGame(int gameId);
@@ -387,6 +392,8 @@ private:
     engine::Sequence _lobbySlide;
     // Puts the match screen back at once in place of the phone lobby.
     void restoreFromLobby();
+    // The match screen's games strip, or nullptr while it is hidden or absent.
+    lobby::GameListScript* gamesStrip() const;
 
     // The chips matchmaking poll.
     engine::RoutineHandle _matchGameChipsRoutine;

@@ -21,6 +21,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "lobby/game_list_script.h"
+#include "lobby/list_row_tap.h"
 #include "lobby/tablet_new_game_screen.h"
 #include "match/game_field.h"
 
@@ -63,28 +64,6 @@ int profileId() {
 std::string maskToken(const std::string& token) {
     if (token.empty()) return {};
     return token.substr(0, std::min<std::size_t>(token.size(), 4)) + "***";
-}
-
-core::Friend friendFromJson(const engine::Json& node) {
-    core::Friend f;
-    f.id = node.getInt("id");
-    f.socialId = node.getText("socialId");
-    f.firstName = node.getText("firstName");
-    f.lastName = node.getText("lastName");
-    f.avatarUrl = node.getText("avatarUrl");
-    f.level = node.getInt("level");
-    f.chips = node.getInt64("chips");
-    f.token = node.getText("token");
-    f.order = node.getInt("order");
-    if (node.has("vipId") && !core::QX::Utils::isJSONValueNull(node.get("vipId")))
-        f.vipId = node.getText("vipId");
-    return f;
-}
-
-// The match screen's games strip, or nullptr while it is hidden or absent.
-lobby::GameListScript* gamesStrip(const GameField& field) {
-    engine::Node* node = field.find(core::GameName::GAMES_LIST);
-    return node == nullptr ? nullptr : node->get<lobby::GameListScript>();
 }
 
 std::vector<core::Friend> firstOf(std::vector<core::Friend> list, std::size_t n) {
@@ -307,10 +286,15 @@ void GameField::UpdateGameDataInList(const core::Game& loaded) {
 
 // --- The views.
 
+lobby::GameListScript* GameField::gamesStrip() const {
+    engine::Node* node = find(core::GameName::GAMES_LIST);
+    return node == nullptr ? nullptr : node->get<lobby::GameListScript>();
+}
+
 void GameField::UpdateGamesList() {
     engine::log().info("GameField UpdateGamesList");
     if (gameField && gameField->activeSelf()) {
-        if (lobby::GameListScript* strip = gamesStrip(*this)) {
+        if (lobby::GameListScript* strip = gamesStrip()) {
             strip->selectedGameId = gameId;
             strip->updateGameList(gamesList);
         }
@@ -320,7 +304,7 @@ void GameField::UpdateGamesList() {
 }
 
 void GameField::UpdateGameListVisible() {
-    lobby::GameListScript* strip = gamesStrip(*this);
+    lobby::GameListScript* strip = gamesStrip();
     if (strip == nullptr || strip->isFixed) return;
     if (core::Main::activeScene() == core::Main::TABLET_SCENE) return;
     bool deeper =
@@ -388,7 +372,7 @@ void GameField::GetFriendsSuggestions(FriendsSuggestionsDelegate callback) {
         if (!self || !callback) return;
         std::vector<core::Friend> friends;
         for (const engine::Json& node : list.isArray() ? list.items() : std::vector<engine::Json>{})
-            friends.push_back(friendFromJson(node));
+            friends.push_back(core::Friend::FromJson(node));
         removeFriendsByRecentInvites(friends);
 
         std::vector<core::Friend> players, socialOnly;
@@ -479,32 +463,16 @@ void GameField::OnGameSelect(const core::GameData& row) {
                row.type == core::GameData::GAME_TYPE_STANDARD) {
         if (row.playerId >= 1) {
             MatchGame(row.playerId);
-            updateInviteTime(row.playerId, "", "");
-            RegenerateSuggestions();
+            invitationSent(row.playerId, "", "");
         } else {
-            core::SocialPlatform* social = core::Platform::Social();
-            if (social != nullptr) {
-                engine::Handle<GameField> self(this);
-                std::string socialId = row.playerSocialId, token = row.playerToken;
-                social->InviteFriend(
-                    socialId, token, [self, socialId, token](const std::string& answer) {
-                        if (answer == "ok") {
-                            showInfo("info_invitationSent_title", "info_invitationSent_message");
-                            updateInviteTime(0, socialId, token);
-                            if (self) self->RegenerateSuggestions();
-                        } else if (answer == "error") {
-                            showInfo("info_invitationError_title", "info_invitationError_message");
-                        }
-                    });
-            }
+            lobby::InviteSuggestedFriend(row);
         }
     } else {
         return;
     }
 
     if (game != nullptr && game->id >= 1) {
-        if (lobby::GameListScript* strip = gamesStrip(*this))
-            strip->selectGameById(game->id, false);
+        if (lobby::GameListScript* strip = gamesStrip()) strip->selectGameById(game->id, false);
     }
 }
 

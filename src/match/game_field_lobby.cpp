@@ -197,8 +197,7 @@ void GameField::ShowNewGamePopupTablet(bool automatic) {
 }
 
 void GameField::RestoreGameListIfNeeded() {
-    engine::Node* node = find(core::GameName::GAMES_LIST);
-    lobby::GameListScript* strip = node == nullptr ? nullptr : node->get<lobby::GameListScript>();
+    lobby::GameListScript* strip = gamesStrip();
     if (strip == nullptr) return;
     strip->showHideAnimated(true, false);
     core::Platform* platform = core::Platform::Detected();
@@ -206,6 +205,18 @@ void GameField::RestoreGameListIfNeeded() {
         strip->isFixed = true;
         strip->showHideTab(false);
     }
+}
+
+// Nothing calls it: the tablet lobby covers the strip instead of sending it away.
+void GameField::hideGameListAnimatedForNewGameScreen() {
+    if (find("New Game Screen") == nullptr) return;
+    lobby::GameListScript* strip = gamesStrip();
+    if (strip == nullptr) return;
+    strip->showHideAnimated(false, false);
+    gameId = -1;
+    strip->selectedGameId = -1;
+    strip->updateGameList(gamesList);
+    strip->isFixed = false;
 }
 
 }  // namespace match

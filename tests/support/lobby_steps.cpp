@@ -130,7 +130,9 @@ std::string findRandomOpponentInLobby(Harness& h) {
 
 std::string startRandomGameInLobby(Harness& h, int previousGameId) {
     if (std::string error = findRandomOpponentInLobby(h); !error.empty()) return error;
-    return waitForNewGame(h, previousGameId);
+    if (std::string error = waitForNewGame(h, previousGameId); !error.empty()) return error;
+    // The tablet's lobby fades out after it handed the game on.
+    return waitFor(h, 2, [&] { return lobbyClosed(h); }) ? "" : "the lobby stays";
 }
 
 std::string followNewGameTip(Harness& h) {

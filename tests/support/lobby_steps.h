@@ -31,7 +31,7 @@ std::string openModeByTaps(Harness& h, LobbyMode mode);
 // From the open lobby: the classic setup and its random opponent button.
 std::string findRandomOpponentInLobby(Harness& h);
 // From the open lobby: the classic setup, a random opponent, and the new game on the screen (a
-// game other than `previousGameId`).
+// game other than `previousGameId`) with the lobby gone.
 std::string startRandomGameInLobby(Harness& h, int previousGameId);
 
 // The tip to start another game, which the first move of the first real game brings: New Game

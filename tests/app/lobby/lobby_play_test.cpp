@@ -1,13 +1,16 @@
 // The lobbies played by taps through the real client against the local server, on the phone and
-// on the tablet: a random game from the classic setup (the tutorial's last tip leads there), a
-// chips game cancelled while it waits and one found, a single game started and then resumed, and
-// on the phone the training roller. Afterwards the chips on the screen are the server's.
+// on the tablet, in the three editions and two languages besides English: a random game from the
+// classic setup (the tutorial's last tip leads there), a chips game cancelled while it waits and
+// one found, a single game started and then resumed, and on the phone the training roller.
+// Afterwards the chips on the screen are the server's.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/game.h"
 #include "core/game.h"
 #include "core/localization.h"
 #include "core/profile.h"
@@ -59,10 +62,26 @@ bool gameOfType(Harness& h, int type, int previous) {
            testing_support::settled() && testing_support::lobbyClosed(h);
 }
 
-class LobbyPlay : public ::testing::TestWithParam<bool> {};
+// Pictures of the screens on the way, into the folder VANTOR_SHOTS names (none without it).
+void shot(Harness& h, const std::string& name) {
+    if (const char* dir = std::getenv("VANTOR_SHOTS")) h.shot(std::filesystem::path(dir) / name);
+}
+
+// A device, an edition and a language.
+struct Setup {
+    bool tablet;
+    app::EditionId edition;
+    const char* locale;
+    std::string name() const {
+        return std::string(tablet ? "Tablet" : "Phone") + app::editionName(edition) + locale;
+    }
+};
+
+class LobbyPlay : public ::testing::TestWithParam<Setup> {};
 
 TEST_P(LobbyPlay, EveryModeByTaps) {
-    const bool tablet = GetParam();
+    const bool tablet = GetParam().tablet;
+    const std::string look = GetParam().name() + "_";
     std::filesystem::path dir = testing_support::makeTempDir("vantor-lobby-play");
     server::Options serverOptions = testing_support::localServerOptions(dir, 21);
     serverOptions.chipsMatchWaitSeconds = 4;
@@ -71,6 +90,8 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
 
     HarnessOptions options;
     options.tablet = tablet;
+    options.edition = GetParam().edition;
+    options.locale = GetParam().locale;
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
@@ -83,10 +104,13 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // A chips game cancelled while it waits: the stake stays with the player, and on the phone
     // the lobby stays under the waiting popup.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
+    shot(h, look + "lobby.png");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Chips), "");
+    shot(h, look + "chips.png");
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Chips, tablet)), "");
     ASSERT_TRUE(waitFor(h, 3, [&] { return waitingShown(h); }));
     h.wait(1.0);
+    shot(h, look + "chips_waiting.png");
     ASSERT_EQ(h.tap("Waiting Popup/Close Button"), "");
     ASSERT_TRUE(waitFor(h, 3, [&] { return !waitingShown(h); }));
     EXPECT_EQ(chips(), start);
@@ -114,6 +138,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // A single game against the first goal: the stake goes and the game opens.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Single), "");
+    shot(h, look + "single.png");
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Single, tablet)), "");
     ASSERT_TRUE(
         waitFor(h, 10, [&] { return gameOfType(h, core::Game::GAME_TYPE_SINGLE, chipsGame); }));
@@ -123,6 +148,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // While it runs the setup offers to resume it, and Play opens it again for nothing.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Single), "");
+    shot(h, look + "single_running.png");
     nlohmann::json label = h.get(playButton(h, LobbyMode::Single, tablet) + "/Text");
     EXPECT_EQ(label.value("text", std::string()), core::Loc::str("tournament_active", true));
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Single, tablet)), "");
@@ -140,6 +166,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
         const std::string stored = prefs.getString("lastTrainingRoll");
         ASSERT_EQ(h.tap(setupPath(h, LobbyMode::Training, "Roll Button")), "");
         h.wait(2.0);
+        shot(h, look + "training.png");
         EXPECT_NE(prefs.getString("lastTrainingRoll"), stored);
         EXPECT_EQ(field().game->id, single) << "training touches no game";
     }
@@ -147,9 +174,11 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     EXPECT_EQ(testing_support::serverProfile(local.baseUrl()).getInt("chips"), chips());
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, LobbyPlay, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Tablet" : "Phone";
-                         });
+INSTANTIATE_TEST_SUITE_P(DevicesEditionsAndLanguages, LobbyPlay,
+                         ::testing::Values(Setup{false, app::EditionId::Blue, "en_US"},
+                                           Setup{true, app::EditionId::Blue, "en_US"},
+                                           Setup{false, app::EditionId::Quillmoor, "ru_RU"},
+                                           Setup{true, app::EditionId::Green, "de_DE"}),
+                         [](const ::testing::TestParamInfo<Setup>& p) { return p.param.name(); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -25,10 +26,13 @@
 #include "core/platform.h"
 #include "core/profile.h"
 #include "engine/app.h"
+#include "engine/button.h"
 #include "engine/content.h"
+#include "engine/content_bind.h"
 #include "engine/content_components.h"
 #include "engine/downloads.h"
 #include "engine/graphic.h"
+#include "engine/image.h"
 #include "engine/input_event.h"
 #include "engine/json.h"
 #include "engine/node.h"
@@ -235,10 +239,13 @@ public:
         return *social_;
     }
 
-    // Phones: the classic panel on the canvas, made and initialised as the lobby does.
-    Panel& makePanel() {
-        engine::Node* made =
-            canvas_->addChild(app().content().instantiate("templates/lobby/standard_panel.xml"));
+    // Phones: the classic panel on the canvas, made and initialised as the lobby does;
+    // `beforeShown` may add to the panel's tree before the panel is created.
+    Panel& makePanel(const std::function<void(engine::Node&)>& beforeShown = {}) {
+        std::unique_ptr<engine::Node> tree =
+            app().content().instantiate("templates/lobby/standard_panel.xml");
+        if (beforeShown) beforeShown(*tree);
+        engine::Node* made = canvas_->addChild(std::move(tree));
         panel_ = made->get<Panel>();
         panel_->OnMatchGame = [this](int id) { matched.push_back(id); };
         panel_->Init();
@@ -261,6 +268,23 @@ public:
         return screen_.get();
     }
     engine::Node* screen() { return screen_.get(); }
+
+    // An arrow button named `name` under `parent`, a square of 40 at `position` (from the
+    // parent's centre), its click bound to the content handler `handler` as a template binds it.
+    engine::Button& addArrow(engine::Node& parent, const std::string& name, engine::Vec2 position,
+                             const std::string& handler) {
+        engine::Node* arrow = parent.addChild(name);
+        arrow->rect().setAnchoredPosition(position);
+        arrow->rect().setSizeDelta({40, 40});
+        arrow->add<engine::Image>();
+        auto* button = arrow->add<engine::Button>();
+        const engine::Handler* bound = registry_.findHandler(handler);
+        EXPECT_NE(bound, nullptr) << handler;
+        if (bound != nullptr)
+            engine::bindHandler(button->onClick, *button,
+                                [bound](engine::Node& source) { (*bound)(source, ""); });
+        return *button;
+    }
     Panel& panel() { return *panel_; }
 
     // The object at a path below the panel (or, with `fromScreen`, the tablet screen).
@@ -311,9 +335,10 @@ public:
 
     void frames(int count = 1) { run_.frames(count); }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-    void tap(engine::Node& n) {
+    // A press and a release on the object, then `settleFrames` frames more.
+    void tap(engine::Node& n, int settleFrames = 1) {
         run_.tapAt(n.canvasRect().center());
-        frames(1);
+        frames(settleFrames);
     }
     void tap(const std::string& path, bool fromScreen = false) {
         engine::Node* n = at(path, fromScreen);

@@ -264,6 +264,7 @@ public:
 
         engine::Node* canvas = world().addRoot("Canvas");
         canvas->rect().stretch();
+        canvas->addChild("New Game Layer")->rect().stretch();
         canvas->addChild("Popups Layer")->rect().stretch();
         world().addRoot("Topmost Layer")->rect().stretch();
         world().addRoot("Loading Layer")->rect().stretch();
