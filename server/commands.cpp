@@ -13,6 +13,7 @@ Commands standardCommands() {
     addMatchCommands(c);
     addResultCommands(c);
     addChipsCommands(c);
+    addTournamentCommands(c);
     return c;
 }
 

@@ -35,12 +35,15 @@ void addSessionCommands(Commands& commands);  // sendSocialInfo, sendFcmToken, d
 void addProfileCommands(Commands& commands);  // getProfile, getProfileInfo, getProfileStats,
                                               // facebookAlert, getFriendsInfo
 void addListCommands(
-    Commands& commands);  // getGameList, getGameStatusList, getGameStatus, loadGame, getTournament
+    Commands& commands);  // getGameList, getGameStatusList, getGameStatus, loadGame
 void addTurnCommands(Commands& commands);  // roll, pickCell, resetTurn
 void addMatchCommands(
     Commands& commands);  // matchGame, cancelMatchGame, processGameInvitation, rematchGame
-void addResultCommands(Commands& commands);  // processGameResult
-void addChipsCommands(Commands& commands);   // matchGameChips, startSingleChipsGame
+void addResultCommands(Commands& commands);      // processGameResult
+void addChipsCommands(Commands& commands);       // matchGameChips, startSingleChipsGame
+void addTournamentCommands(Commands& commands);  // getTournament, getTournamentTable,
+                                                 // joinTournament, processTournamentResult,
+                                                 // processTournamentTokens, trackEvent
 
 // Every command this server answers.
 Commands standardCommands();

@@ -67,15 +67,6 @@ Answer loadGameCommand(Context& ctx, const Params& p) {
     return Answer::ok(body);
 }
 
-// The configuration entry of a tournament the document lists.
-Answer getTournament(Context& ctx, const Params& p) {
-    auto config = ctx.content.tournamentConfig(p.text("tournamentId"));
-    if (!config) return Answer::fail("unknown_tournament");
-    auto body = engine::Json::object();
-    body.set("configId", *config);
-    return Answer::ok(body);
-}
-
 }  // namespace
 
 void addListCommands(Commands& c) {
@@ -83,7 +74,6 @@ void addListCommands(Commands& c) {
     c.add("getGameStatusList", getGameStatusList);
     c.add("getGameStatus", getGameStatus);
     c.add("loadGame", loadGameCommand);
-    c.add("getTournament", getTournament);
 }
 
 }  // namespace server

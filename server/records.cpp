@@ -1,6 +1,7 @@
 #include "server/records.h"
 
 #include "server/time_text.h"
+#include "server/tournaments.h"
 
 namespace server {
 namespace {
@@ -159,7 +160,7 @@ engine::Json profileRecord(Context& ctx, const User& user) {
     p.set("lastName", user.lastName);
     p.set("avatarUrl", ctx.pictureUrl(user.avatar));
     p.set("actions", engine::Json::object());
-    p.set("tournaments", engine::Json::object());
+    p.set("tournaments", tokensRecord(ctx, user.id));
     p.set("stats", user.stats.clone());
     p.set("deviceCode", user.deviceCode);
     p.set("deviceCodeRedeemed", "0");

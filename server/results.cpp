@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "server/tournaments.h"
+
 namespace server {
 namespace {
 
@@ -35,13 +37,21 @@ void settle(Context& ctx, Game& game, std::int64_t userId, std::int64_t lostOnTi
     const char* kind = game.type == kSingle  ? "single_chips"
                        : game.type == kChips ? "chips"
                                              : "standard";
-    addCount(user->stats,
-             {"games", kind,
-              outcome == 1   ? "win"
-              : outcome == 2 ? "draw"
-                             : "lost"},
-             1);
-    keepMax(user->stats, {"games", kind, "max_game_score"}, mine);
+    if (game.type == kTournament) {
+        // A tournament game has no outcome of its own: its kind keeps the best score.
+        keepMax(user->stats,
+                {"tournaments", tournamentStatsKey(ctx.content, game.subType, "br_daily"),
+                 "max_game_score"},
+                mine);
+    } else {
+        addCount(user->stats,
+                 {"games", kind,
+                  outcome == 1   ? "win"
+                  : outcome == 2 ? "draw"
+                                 : "lost"},
+                 1);
+        keepMax(user->stats, {"games", kind, "max_game_score"}, mine);
+    }
     if (user->bot || user->deleted) return;
 
     bool late = lostOnTime == userId;
@@ -92,6 +102,7 @@ void finishGame(Context& ctx, Game& game, std::int64_t lostOnTime) {
         game.winner = a > b ? game.user1 : b > a ? game.user2 : 0;
     settle(ctx, game, game.user1, lostOnTime);
     if (game.user2 != 0) settle(ctx, game, game.user2, lostOnTime);
+    if (game.type == kTournament) recordTournamentGame(ctx, game);
     ctx.log.info("Server finishGame: game = " + std::to_string(game.id) +
                  ", winner = " + std::to_string(*game.winner) + ", scores = " + std::to_string(a) +
                  ":" + std::to_string(b) + (game.timeout ? ", timeout = 1" : ""));

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int kLayout = 2;
+constexpr int kLayout = 3;
 
 constexpr const char* kTables = R"sql(
 CREATE TABLE users(
@@ -85,6 +85,29 @@ ALTER TABLE games ADD COLUMN bet INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE games ADD COLUMN goal_score INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// What the second layout lacks: each player's tries and scores per tournament period (the scores
+// of finished tries, in order, as decimal text joined by ","; "claimed" once the period's prize
+// was paid) and the tokens each player holds per tournament.
+constexpr const char* kTournaments = R"sql(
+CREATE TABLE IF NOT EXISTS tournament_entries(
+  tournament TEXT NOT NULL,
+  period INTEGER NOT NULL,
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  attempts INTEGER NOT NULL DEFAULT 0,
+  scores TEXT NOT NULL DEFAULT '',
+  claimed INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(tournament, period, user_id)
+);
+CREATE INDEX IF NOT EXISTS tournament_entries_by_user
+  ON tournament_entries(user_id, tournament, claimed);
+CREATE TABLE IF NOT EXISTS tournament_tokens(
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  tournament TEXT NOT NULL,
+  tokens INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(user_id, tournament)
+);
+)sql";
+
 // Server-side rivals: a name, an avatar, a level and an experience within that level's span of
 // content/server/config.json, so that their profile cards show a sensible bar.
 struct Rival {
@@ -142,11 +165,12 @@ void createSchema(Database& db, std::int64_t nowMs) {
         if (layout == 0) {
             db.exec(kTables);
             seedRivals(db, nowMs);
-        } else {
+        } else if (layout == 1) {
             db.exec(kStakes);
             mendRivalsExp(db);
         }
-        db.exec("PRAGMA user_version = 2");
+        db.exec(kTournaments);
+        db.exec("PRAGMA user_version = 3");
         db.exec("COMMIT");
     } catch (...) {
         db.exec("ROLLBACK");

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "server/results.h"
 #include "server/rival_play.h"
+#include "server/tournaments.h"
 
 namespace server {
 namespace {
@@ -29,8 +31,14 @@ std::optional<std::array<int, 5>> tutorialFaces(const Game& game, const User& pl
     return std::nullopt;
 }
 
-const char* statsKind(const Game& game) {
-    return game.type == kSingle ? "single_chips" : game.type == kChips ? "chips" : "standard";
+// Where a game's rolls and combinations are counted: "games" by the kind of game, or
+// "tournaments" by the kind of tournament.
+std::pair<std::string_view, std::string> statsPlace(const Context& ctx, const Game& game) {
+    if (game.type == kTournament)
+        return {"tournaments", tournamentStatsKey(ctx.content, game.subType, "standard")};
+    return {"games", game.type == kSingle  ? "single_chips"
+                     : game.type == kChips ? "chips"
+                                           : "standard"};
 }
 
 }  // namespace
@@ -65,7 +73,8 @@ std::string rollDice(Context& ctx, Game& game, User& player, const RollAsk& ask)
     player.bonusRolls -= price;
     if (fifth) ++game.fifthOf(player.id);
     ++game.tries;
-    addCount(player.stats, {"games", statsKind(game), "rolls"}, 1);
+    auto [group, key] = statsPlace(ctx, game);
+    addCount(player.stats, {group, key, "rolls"}, 1);
     return {};
 }
 
@@ -80,8 +89,10 @@ std::string pickCell(Context& ctx, Game& game, User& player, std::string_view ca
     out.score = categoryScore(category, dice);
     out.bonus = repeatFiveBonus(category, dice, own);
     own[std::string(category)] = Cell{out.score, out.bonus};
-    if (category == "5_of_kind")
-        addCount(player.stats, {"games", statsKind(game), "combinations", "5_of_kind"}, 1);
+    if (category == "5_of_kind") {
+        auto [group, key] = statsPlace(ctx, game);
+        addCount(player.stats, {group, key, "combinations", "5_of_kind"}, 1);
+    }
     game.lastMoveCell = std::string(category);
     game.lastMove = ctx.now;
     game.tries = 0;
@@ -91,7 +102,8 @@ std::string pickCell(Context& ctx, Game& game, User& player, std::string_view ca
         return {};
     }
     game.nextTurn = game.solo() ? player.id : game.other(player.id);
-    game.endTime = ctx.deadline(game.type);
+    // A tournament game runs until its tournament ends, whatever the pace of its moves.
+    if (game.type != kTournament) game.endTime = ctx.deadline(game.type);
     return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -84,6 +85,12 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     const std::string look = GetParam().name() + "_";
     std::filesystem::path dir = testing_support::makeTempDir("vantor-lobby-play");
     server::Options serverOptions = testing_support::localServerOptions(dir, 21);
+    // The server's time moves only when the test says: a chips match waits for another player
+    // until the test lets the time pass, however slowly the machine runs.
+    server::ManualClock serverClock(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+    serverOptions.clock = serverClock.fn();
     serverOptions.chipsMatchWaitSeconds = 4;
     server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
@@ -119,7 +126,8 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
         EXPECT_NE(testing_support::openLobby(h), nullptr);
     }
     // The server seats its own rival after a while; a cancelled wait gets none.
-    h.wait(6.0);
+    serverClock.advance(10'000);
+    h.wait(3.0);
     EXPECT_FALSE(waitingShown(h));
 
     // A chips game found: the stake goes, the lobby goes, the game opens.
@@ -130,6 +138,9 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     }
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Chips, tablet)), "");
     ASSERT_TRUE(waitFor(h, 3, [&] { return waitingShown(h); }));
+    h.wait(2.0);
+    EXPECT_TRUE(waitingShown(h)) << "no other player yet";
+    serverClock.advance(10'000);
     ASSERT_TRUE(waitFor(h, 20, [&] { return gameOfType(h, core::Game::GAME_TYPE_CHIPS, before); }));
     EXPECT_FALSE(waitingShown(h));
     EXPECT_EQ(chips(), start - 100);
@@ -169,6 +180,19 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
         shot(h, look + "training.png");
         EXPECT_NE(prefs.getString("lastTrainingRoll"), stored);
         EXPECT_EQ(field().game->id, single) << "training touches no game";
+
+        // On the phone the settings are reached from the lobby's header.
+        ASSERT_EQ(h.tap(setupPath(h, LobbyMode::Training, "Menu Section/Back Button")), "");
+        h.wait(1.0);
+        ASSERT_EQ(h.tap("New Game Popup Mobile/Main Panel/Menu Section/Settings Button"), "");
+        ASSERT_TRUE(waitFor(h, 3, [] {
+            engine::Node* top = ui::Popups::top();
+            return top != nullptr && top->name().rfind("Settings Popup", 0) == 0;
+        }));
+        h.wait(0.6);
+        shot(h, look + "settings.png");
+        testing_support::closePopups(h);
+        EXPECT_EQ(ui::Popups::top(), nullptr);
     }
 
     EXPECT_EQ(testing_support::serverProfile(local.baseUrl()).getInt("chips"), chips());
