@@ -7,6 +7,7 @@
 #include "engine/sound.h"
 #include "engine/world.h"
 #include "lobby/lobby_content.h"
+#include "tournaments/tournaments_content.h"
 #include "match/game_field.h"
 #include "services/ads_helper.h"
 #include "ui/button_click.h"
@@ -28,6 +29,7 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     registry.component("RaysScript", ui::RaysScript::fromContent);
     ui::registerPopupContent(registry);
     ui::registerResultContent(registry);
+    tournaments::registerTournamentsContent(registry);
     lobby::registerLobbyContent(registry);
     match::GameField::registerContent(registry);
     registry.component("AdsHelper", services::AdsHelper::fromContent);
