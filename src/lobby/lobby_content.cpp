@@ -16,11 +16,15 @@
 #include "lobby/new_game_chips_panel.h"
 #include "lobby/new_game_single_panel.h"
 #include "lobby/new_game_standard_panel.h"
+#include "lobby/new_game_tournaments_panel.h"
 #include "lobby/new_game_training_panel.h"
 #include "lobby/single_game_screen.h"
 #include "lobby/single_player_goal.h"
 #include "lobby/tablet_new_game_popup.h"
 #include "lobby/tablet_new_game_screen.h"
+#include "lobby/tournament_types_screen.h"
+#include "lobby/tournaments_screen.h"
+#include "tournaments/tournaments_content.h"
 
 namespace lobby {
 
@@ -43,6 +47,8 @@ void tabHandler(engine::ContentRegistry& registry, const char* name,
 }  // namespace
 
 void registerLobbyContent(engine::ContentRegistry& registry) {
+    // The lobby's templates hold the tournaments' panels.
+    tournaments::registerTournamentsContent(registry);
     registry.component("GameItemScript", GameItemScript::fromContent);
     registry.component("GameListScript", GameListScript::fromContent);
     tabHandler(registry, "GamesList.onGamesTabClick", &GameListScript::onGamesTabClick);
@@ -62,6 +68,9 @@ void registerLobbyContent(engine::ContentRegistry& registry) {
     SingleGameScreen::registerContent(registry);
     SinglePlayerGoal::registerContent(registry);
     TabletNewGameScreen::registerContent(registry);
+    NewGameTournamentsPanel::registerContent(registry);
+    TournamentTypesScreen::registerContent(registry);
+    TournamentsScreen::registerContent(registry);
 }
 
 }  // namespace lobby

@@ -18,6 +18,7 @@
 #include "lobby/new_game_chips_panel.h"
 #include "lobby/new_game_single_panel.h"
 #include "lobby/new_game_standard_panel.h"
+#include "lobby/new_game_tournaments_panel.h"
 #include "shop/season_pass.h"
 
 namespace lobby {
@@ -118,11 +119,6 @@ void MobileNewGamePopupScript::awake() {
                            Label{"/Your Games Title", "newGame_yourGames"}})
         if (loc != nullptr) loc->localizeButton(buttons + l.path, l.key, true);
 
-    // The tournaments panel's way back until the tournaments fill it.
-    engine::Node* back = find("/Tournaments Panel/Menu Section/Back Button/Text");
-    if (auto* text = back == nullptr ? nullptr : back->get<engine::Text>(); text && loc)
-        loc->localizeText(*text, "newGame_back", true);
-
     restyle();
     layOutForChipsGames();
 }
@@ -161,6 +157,8 @@ void MobileNewGamePopupScript::Init() {
         chips->popup = engine::Handle<NewGamePopupScript>(this);
     if (auto* single = componentOf<NewGameSinglePanel>(_singlePanel))
         single->popup = engine::Handle<NewGamePopupScript>(this);
+    if (auto* tournaments = componentOf<NewGameTournamentsPanel>(_tournamentsPanel))
+        tournaments->popup = engine::Handle<NewGamePopupScript>(this);
     SetPanelVisible(_standardPanel.get(), false);
     SetPanelVisible(_tournamentsPanel.get(), false);
     SetPanelVisible(_chipsPanel.get(), false);
@@ -214,9 +212,14 @@ void MobileNewGamePopupScript::activatePanel(const std::string& name) {
 }
 
 void MobileNewGamePopupScript::preparePanel(engine::Node* panel) {
-    // The tournaments panel comes with the tournaments; the training panel needs nothing.
+    // The training panel needs nothing.
     if (panel == nullptr) return;
-    if (panel == _singlePanel.get()) {
+    if (panel == _tournamentsPanel.get()) {
+        if (auto* tournaments = panel->get<NewGameTournamentsPanel>()) {
+            tournaments->HideTournamentPanels();
+            tournaments->LoadTournaments();
+        }
+    } else if (panel == _singlePanel.get()) {
         if (auto* single = panel->get<NewGameSinglePanel>()) single->Init();
     } else if (panel == _standardPanel.get()) {
         if (auto* standard = panel->get<NewGameStandardPanel>()) standard->Init();
@@ -266,8 +269,7 @@ void MobileNewGamePopupScript::OnTrainingClick() {
 }
 
 void MobileNewGamePopupScript::OnTournamentsClick() {
-    // The tournaments panel comes with the tournaments; until then the button slides nothing in.
-    engine::logInfo("MobileNewGamePopupScript OnTournamentsClick: no tournaments yet");
+    showPanel(_tournamentsPanel.get());
 }
 
 // --- The frame.
@@ -286,9 +288,11 @@ void MobileNewGamePopupScript::update(float) {
 void MobileNewGamePopupScript::backKey() {
     engine::App* app = world().app();
     if (app == nullptr || !app->input().backPressed()) return;
-    // Only the tournaments panel goes back by the key here, and not while a tournament's detail
-    // is open (the tournaments panel has none yet).
+    // Only the tournaments panel goes back by the key here, and not while a tournament fills it.
     if (_activePanel.get() == nullptr || _activePanel.get() != _tournamentsPanel.get()) return;
+    if (auto* tournaments = componentOf<NewGameTournamentsPanel>(_tournamentsPanel);
+        tournaments != nullptr && tournaments->activeTournamentInfo() != nullptr)
+        return;
     if (now() - lastClickTime <= 1) return;
     if (!app->input().takeBack()) return;
     hideActivePanel();

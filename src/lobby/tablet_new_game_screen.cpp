@@ -25,6 +25,8 @@
 #include "lobby/classic_game_screen.h"
 #include "lobby/list_row_tap.h"
 #include "lobby/single_game_screen.h"
+#include "lobby/tournament_types_screen.h"
+#include "lobby/tournaments_screen.h"
 #include "shop/season_pass.h"
 #include "ui/hub.h"
 #include "ui/popup_style.h"
@@ -137,6 +139,9 @@ void TabletNewGameScreen::fromContent(engine::Node& node, engine::Attributes& a)
     if (auto file = a.get("classicTemplate")) lobby->classicTemplate = content.templ(*file);
     if (auto file = a.get("chipsTemplate")) lobby->chipsTemplate = content.templ(*file);
     if (auto file = a.get("singleTemplate")) lobby->singleTemplate = content.templ(*file);
+    if (auto file = a.get("tournamentTypesTemplate"))
+        lobby->tournamentTypesTemplate = content.templ(*file);
+    if (auto file = a.get("tournamentsTemplate")) lobby->tournamentsTemplate = content.templ(*file);
 }
 
 void TabletNewGameScreen::registerContent(engine::ContentRegistry& registry) {
@@ -479,7 +484,12 @@ void TabletNewGameScreen::ClassicGameTypeClick() {
 
 void TabletNewGameScreen::TournamentsTypeClick() {
     ui::SoundManager::inst().playClick();
-    engine::logInfo("TabletNewGameScreen TournamentsTypeClick: the tournaments are not open yet");
+    // Without chips there are only the classic tournaments: no chooser.
+    if (Config::IsChipsEnabled())
+        TournamentTypesScreen::Show(tournamentTypesTemplate, &node(), OnLoadGame, OnOpenShop);
+    else
+        TournamentsScreen::Show(tournamentsTemplate, &node(), TournamentsScreen::kClassic,
+                                OnLoadGame, OnOpenShop);
 }
 
 void TabletNewGameScreen::ChipsTypeClick() {

@@ -60,6 +60,8 @@ public:
     // The mode screens the tiles open (set by the lobby's template).
     engine::Template classicTemplate;
     engine::Template chipsTemplate;
+    engine::Template tournamentTypesTemplate;
+    engine::Template tournamentsTemplate;
     engine::Template singleTemplate;
 
     // Makes the lobby from `screenTemplate`, wires its close action and hand-offs, fills it and
@@ -101,7 +103,8 @@ public:
     void updateSettingsButtonPosition();
     bool closing() const { return _closing; }
 
-    // <TabletNewGameScreen classicTemplate=".." chipsTemplate=".." singleTemplate=".."/>
+    // <TabletNewGameScreen classicTemplate=".." chipsTemplate=".." singleTemplate=".."
+    //                     tournamentTypesTemplate=".." tournamentsTemplate=".."/>
     static void fromContent(engine::Node& node, engine::Attributes& attributes);
     // The component and the handlers of its template ("TabletNewGame.*").
     static void registerContent(engine::ContentRegistry& registry);

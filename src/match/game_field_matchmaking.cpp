@@ -19,6 +19,8 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/scheduler.h"
+#include "lobby/mobile_new_game_popup.h"
+#include "lobby/tournaments_screen.h"
 #include "match/game_field.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
@@ -329,10 +331,26 @@ void GameField::StartSingleGame(int bet, int goal) {
 // --- Tournaments and questions about the list.
 
 void GameField::OnTournamentsClick(const std::string& type) {
-    // The phone lobby's tournaments panel and the tablet tournaments screen come with their
-    // screens.
-    engine::logInfo("GameField OnTournamentsClick {}: the tournaments screens are not built yet",
-                    type);
+    if (isPhone()) {
+        // The phone lobby's tournaments panel shows all four; the kind does not matter.
+        ShowNewGamePopupMobile(lobby::MobileNewGamePopupScript::NEW_GAME_PANEL_TOURNAMENTS, false);
+        return;
+    }
+    engine::Handle<GameField> self(this);
+    lobby::TournamentsScreen::Show(
+        tournamentsScreenTemplate, find("GameField"), type,
+        [self](int gameId) {
+            if (lobby::TournamentsScreen::OnClose) lobby::TournamentsScreen::OnClose();
+            if (!self) return;
+            self->UpdateTopCounters();
+            self->openGame(gameId);
+        },
+        [self](const std::string& /*category*/) {
+            if (lobby::TournamentsScreen::OnClose) lobby::TournamentsScreen::OnClose();
+            if (!self) return;
+            self->UpdateTopCounters();
+            self->ShowShop("bonus_rolls");
+        });
 }
 
 void GameField::OnTournamentsBtnInGameClick() {

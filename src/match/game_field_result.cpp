@@ -248,7 +248,8 @@ void GameField::ShowTournamentResultPopup(int rank, int score, int exp, int expB
     std::string locKey;
     if (core::Config* config = core::Config::Instance())
         locKey = config->data.get("tournaments").get(game->configId).getText("locKey");
-    (*p)["title"] = locKey.empty() ? std::string() : core::Loc::str(locKey, true);
+    // A configuration entry without a title key has the general one, as the tournament panels.
+    (*p)["title"] = core::Loc::str(locKey.empty() ? "tournament_generalTitle" : locKey, true);
     engine::Handle<GameField> self(this);
     ui::Popups::Add(tournamentGameResultPopupTemplate, p, [onClose, levelup] {
         if (levelup) return;

@@ -145,6 +145,9 @@ void GameField::awake() {
         profileScreenTemplate = load("templates/ui/profile_screen.xml");
         // One file for every edition: the Quillmoor look comes with its edition attributes.
         settingsTemplate = qmSettingsTemplate = load("templates/ui/settings_popup.xml");
+        tournamentsScreenTemplate = load("templates/lobby/tournaments_screen.xml");
+        tournamentGameResultPopupTemplate =
+            load("templates/tournaments/tournament_result_popup.xml");
         newGamePopupTemplate = qmNewGamePopupTemplate =
             load(core::Main::activeScene() == core::Main::TABLET_SCENE
                      ? "templates/lobby/new_game_screen_tablet.xml"

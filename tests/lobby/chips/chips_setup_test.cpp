@@ -228,18 +228,8 @@ TEST(ChipsSetup, TheCountersFollowTheProfileAndGoWithoutChips) {
 }
 
 TEST(ChipsSetup, EditionsShowTheirOwnLook) {
-    struct Case {
-        ReskinVersion edition;
-        const char* name;
-        const char* locale;
-    };
-    const Case cases[] = {
-        {ReskinVersion::Blue, "blue", "en"},
-        {ReskinVersion::Green, "green", "de"},
-        {ReskinVersion::Quillmoor, "quillmoor", "ru"},
-    };
     for (const View& v : kViews) {
-        for (const Case& c : cases) {
+        for (const Look& c : kLooks) {
             SCOPED_TRACE(std::string(v.name) + " " + c.name);
             SetupOptions o = on(v);
             o.edition = c.edition;
@@ -268,13 +258,7 @@ TEST(ChipsSetup, EditionsShowTheirOwnLook) {
                 EXPECT_FLOAT_EQ(hint->fontSize(), 21);
             }
             // Every text fits its box in every language.
-            std::vector<engine::Text*> texts;
-            run.view()->collect(texts);
-            for (engine::Text* t : texts) {
-                if (t->node().activeInHierarchy() && !t->text().empty()) {
-                    EXPECT_TRUE(t->fits()) << t->node().path() << ": " << t->text();
-                }
-            }
+            EXPECT_EQ(lobby_test::unfitTexts(*run.view()), std::vector<std::string>{});
             run.shotIfAsked(std::string("chips_") + v.name + "_" + c.name + "_" + c.locale +
                             ".png");
         }

@@ -1,66 +1,34 @@
 #pragma once
-// A run for the chips and single setup tests: off-screen on a simulated clock, a phone canvas
-// (750 by 1334) or a tablet one (940 by 660), the build's content, an edition and a language of
-// the test's choosing, a configuration with the setups' sections, and a profile. On the phone
-// the setup is a panel under a stand-in lobby (a NewGamePopupScript whose hand-offs the test
-// records); on the tablet it is the screen made by its Show over a stand-in tablet lobby under
-// "Canvas/Popups Layer". Input goes through the real path: taps, drags and the back key.
+// A run for the chips and single setup tests: the lobby's shared run on a phone canvas (750 by
+// 1334) or a tablet one (940 by 660), in an edition and a language of the test's choosing, with
+// a configuration holding the setups' sections, and a profile. On the phone the setup is a panel
+// under a stand-in lobby (a NewGamePopupScript whose hand-offs the test records); on the tablet it
+// is the screen made by its Show over a stand-in tablet lobby under "Canvas/Popups Layer". Input
+// goes through the real path: taps, drags and the back key.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/config.h"
-#include "core/localization.h"
-#include "core/main.h"
-#include "core/platform.h"
 #include "core/profile.h"
-#include "engine/app.h"
 #include "engine/button.h"
-#include "engine/content.h"
-#include "engine/content_components.h"
 #include "engine/graphic.h"
 #include "engine/image.h"
-#include "engine/input_event.h"
-#include "engine/json.h"
-#include "engine/node.h"
 #include "engine/preferences.h"
-#include "engine/renderer.h"
-#include "engine/sdl/sdl_backend.h"
 #include "engine/slider.h"
-#include "engine/text.h"
 #include "engine/toggle.h"
-#include "engine/world.h"
-#include "lobby/lobby_content.h"
+#include "lobby/lobby_run.h"
 #include "lobby/new_game_delegates.h"
-#include "support/log_watch.h"
-#include "support/test_run.h"
-#include "ui/hub.h"
 
 namespace setup_test {
 
 using core::ReskinVersion;
-
-constexpr engine::Vec2 kPhoneCanvas{750, 1334};
-constexpr engine::Vec2 kTabletCanvas{940, 660};
-
-// The match screen as the setups see it: the edition font and whether a single game runs.
-class SetupHub final : public ui::Hub {
-public:
-    const ui::PopupTemplates& templates() const override { return none_; }
-    std::string editionFont() const override { return "quillmoor"; }
-    bool isSingleGameActive() const override { return singleGameActive; }
-    bool singleGameActive = false;
-
-private:
-    ui::PopupTemplates none_;
-};
+using lobby_test::kTabletCanvas;
 
 // Bets 100 (level 1), 500 (level 3), 1000 (level 5) and 2500 (level 5), in both sections; the
 // five goals of the single game.
@@ -76,6 +44,18 @@ inline const char* kConfig = R"({
               {"goalScore": 300, "reward": {"chipsK": 3}},
               {"goalScore": 350, "reward": {"chipsK": 5}}]}
 })";
+
+// The editions' looks, each in a language of its own.
+struct Look {
+    ReskinVersion edition;
+    const char* name;
+    const char* locale;
+};
+inline constexpr Look kLooks[] = {
+    {ReskinVersion::Blue, "blue", "en"},
+    {ReskinVersion::Green, "green", "de"},
+    {ReskinVersion::Quillmoor, "quillmoor", "ru"},
+};
 
 struct SetupOptions {
     bool tablet = false;
@@ -98,50 +78,34 @@ struct Raised {
     std::vector<std::string> shops;
 };
 
-class SetupRun {
+class SetupRun : public lobby_test::LobbyRun {
 public:
     SetupRun(const char* phoneTemplate, const char* tabletTemplate, SetupOptions options = {})
-        : tablet_(options.tablet), run_(runOptions(options)) {
-        watch_ = std::make_unique<testing_support::LogWatch>(run_.app().log());
-        core::Config::SetReskinVersion(options.edition);
-        core::Main::setActiveScene(options.tablet ? core::Main::TABLET_SCENE
-                                                  : core::Main::MOBILE_SCENE);
-        core::Platform::detect(nullptr);
-        engine::registerEngineContent(registry_);
-        lobby::registerLobbyContent(registry_);
-        engine::ContentOptions co;
-        co.tablet = options.tablet;
-        co.edition = options.edition == ReskinVersion::Green       ? "green"
-                     : options.edition == ReskinVersion::Quillmoor ? "quillmoor"
-                                                                   : "blue";
-        app().setContent(std::make_unique<engine::Content>(app().resources(), registry_, co));
-        core::Localization::Instance()->load(options.locale);
+        : lobby_test::LobbyRun({.tablet = options.tablet,
+                                .edition = options.edition,
+                                .locale = options.locale,
+                                .chips = options.chipsEnabled}),
+          tablet_(options.tablet) {
         core::Config* config = core::Config::Instance();
         auto data = engine::Json::parse(options.config);
         EXPECT_TRUE(data.has_value());
         config->data = data ? *data : engine::Json();
-        config->globals["chipsEnabled"] = engine::Json(options.chipsEnabled ? 1 : 0);
         core::Profile* profile = core::Profile::Instance();
         profile->level = options.level;
         profile->chips = options.chips;
         profile->powerUps["bonus_roll"] = 12;
-        hub_.singleGameActive = options.singleGameActive;
+        hub().singleGameActive = options.singleGameActive;
         engine::Preferences& prefs = app().preferences();
         for (const auto& [key, value] : options.stored) prefs.setString(key, value);
         for (const auto& [key, value] : options.storedInts) prefs.setInt(key, value);
 
-        if (options.tablet) run_.world().setCanvas(kTabletCanvas, 1.5f);
-        canvas_ = app().world().addRoot("Canvas");
-        canvas_->rect().stretch();
-        ui::Hub::install(hub_, *canvas_);
-        engine::Node* layer = canvas_->addChild("Popups Layer");
-        layer->rect().stretch();
+        engine::Node& layer = addLayer("Popups Layer");
         if (options.tablet) {
-            lobby_ = layer->addChild("New Game Screen");
+            lobby_ = layer.addChild("New Game Screen");
             lobby_->rect().stretch();
             tabletTemplate_ = tabletTemplate;
         } else {
-            lobby_ = layer->addChild("New Game Popup Mobile");
+            lobby_ = layer.addChild("New Game Popup Mobile");
             lobby_->rect().stretch();
             auto* popup = lobby_->add<lobby::NewGamePopupScript>();
             popup->OnMatchChipsGame = [this](int bet) { raised.chipsGames.push_back(bet); };
@@ -154,8 +118,6 @@ public:
             frames(1);
         }
     }
-    SetupRun(const SetupRun&) = delete;
-    SetupRun& operator=(const SetupRun&) = delete;
 
     // Tablet: the screen made by `show` (the view's Show with the recording hand-offs), let
     // slide in for a second.
@@ -185,15 +147,12 @@ public:
         return view_.get();
     }
 
-    engine::App& app() { return run_.app(); }
-    testing_support::LogWatch& log() { return *watch_; }
-    SetupHub& hub() { return hub_; }
     bool tablet() const { return tablet_; }
     engine::Node* view() { return view_.get(); }
     engine::Node& lobby() { return *lobby_; }
     // The phone's stand-in lobby, which the panel is handed as its lobby would hand it.
     lobby::NewGamePopupScript* popup() { return popup_; }
-    engine::Node* popupsLayer() { return canvas_->find("Popups Layer"); }
+    engine::Node* popupsLayer() { return canvas().find("Popups Layer"); }
     template <class T>
     T& component() {
         T* c = view_.get() ? view_->get<T>() : nullptr;
@@ -201,16 +160,8 @@ public:
         return *c;
     }
 
-    engine::Node& node(const std::string& path) {
-        engine::Node* n = view_.get() ? view_->find(path) : nullptr;
-        EXPECT_NE(n, nullptr) << path;
-        static engine::Node none("none");
-        return n ? *n : none;
-    }
-    std::string text(const std::string& path) {
-        auto* t = node(path).getInChildren<engine::Text>();
-        return t ? t->text() : std::string("<no text>");
-    }
+    engine::Node& node(const std::string& path) { return lobby_test::found(view_.get(), path); }
+    std::string text(const std::string& path) { return lobby_test::textOf(&node(path)); }
     engine::Color textColour(const std::string& path) {
         auto* t = node(path).getInChildren<engine::Text>();
         return t ? t->color() : engine::Color{};
@@ -225,68 +176,23 @@ public:
         auto* s = node(panel + "/Bet Slider").get<engine::Slider>();
         return s ? s->value() : -1;
     }
-    std::string stored(const char* key) { return app().preferences().getString(key); }
 
-    void frames(int count = 1) { run_.frames(count); }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-    void tap(const std::string& path) { run_.tapAt(node(path).canvasRect().center()); }
+    void tap(const std::string& path) { lobby_test::LobbyRun::tap(node(path)); }
     // Drags the slider's handle to where position `to` of `count` lies on the track.
     void dragSlider(const std::string& panel, int to, int count) {
         engine::Node& area = node(panel + "/Bet Slider/Handle Slide Area");
         engine::Node& handle = node(panel + "/Bet Slider/Handle Slide Area/Handle");
         const engine::Rect track = area.canvasRect();
-        const engine::Vec2 from = handle.canvasRect().center();
+        const engine::Vec2 from = centre(handle);
         const float x = track.x + track.w * static_cast<float>(to - 1) /
                                       static_cast<float>(std::max(1, count - 1));
-        pointer(engine::InputEvent::Type::PointerMove, from);
-        pointer(engine::InputEvent::Type::PointerDown, from);
-        frames(1);
-        for (int i = 1; i <= 8; ++i) {
-            const float t = static_cast<float>(i) / 8.0f;
-            pointer(engine::InputEvent::Type::PointerMove, {from.x + (x - from.x) * t, from.y});
-            frames(1);
-        }
-        pointer(engine::InputEvent::Type::PointerUp, {x, from.y});
-        frames(1);
-    }
-    void back() {
-        run_.backend().inject({engine::InputEvent::Type::Back, {}, {}, {}, {}});
-        frames(1);
-    }
-
-    // Writes the screen to a PNG when VANTOR_SHOTS names a folder: for looking, not checking.
-    void shotIfAsked(const std::string& name) {
-        const char* dir = std::getenv("VANTOR_SHOTS");
-        if (dir == nullptr || *dir == '\0') return;
-        app().world().markDirty();
-        frames(1);
-        std::filesystem::create_directories(dir);
-        engine::Pixels pixels = run_.backend().graphics().readPixels();
-        run_.backend().images().encodePng(pixels, (std::filesystem::path(dir) / name).string());
+        drag(from, {x - from.x, 0}, 8);
     }
 
     Raised raised;
 
 private:
-    static testing_support::TestRunOptions runOptions(const SetupOptions& options) {
-        testing_support::TestRunOptions o;
-        o.wallStartMs = 1714550400000;
-        o.size = options.tablet ? engine::Vec2{1410, 990} : kPhoneCanvas;
-        return o;
-    }
-    void pointer(engine::InputEvent::Type type, engine::Vec2 canvasPoint) {
-        engine::Vec2 px = app().renderer().canvasToPixels().apply(canvasPoint);
-        run_.backend().inject({type, px, {}, {}, {}});
-    }
-
     bool tablet_;
-    // In this order: the registry outlives the run's content, the log watch ends first.
-    engine::ContentRegistry registry_;
-    SetupHub hub_;
-    testing_support::TestRun run_;
-    std::unique_ptr<testing_support::LogWatch> watch_;
-    engine::Node* canvas_ = nullptr;
     engine::Node* lobby_ = nullptr;
     lobby::NewGamePopupScript* popup_ = nullptr;
     engine::Handle<engine::Node> view_;

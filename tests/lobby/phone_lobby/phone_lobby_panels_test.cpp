@@ -58,13 +58,13 @@ TEST(PhoneLobbyPanels, ModeButtonsSlideTheirPanelsInAndTheBackButtonsOut) {
     }
 }
 
-TEST(PhoneLobbyPanels, TheTournamentsButtonWaitsForTheTournaments) {
+TEST(PhoneLobbyPanels, TheTournamentsButtonSlidesTheTournamentsIn) {
     LobbyRun run;
     run.open();
     run.tap(run.node(kButtons + "Tournaments Button"));
     run.seconds(0.6);
-    EXPECT_EQ(run.lobby().activePanel(), &run.node("Main Panel"));
-    EXPECT_TRUE(run.log().contains("OnTournamentsClick"));
+    EXPECT_EQ(run.lobby().activePanel(), &run.node("Tournaments Panel"));
+    EXPECT_FLOAT_EQ(xOf(run.node("Tournaments Panel")), 0);
 }
 
 TEST(PhoneLobbyPanels, TheTournamentsPanelGoesBackByTheKeyOnceASecond) {
@@ -163,13 +163,7 @@ TEST(PhoneLobbyPanels, WithoutChipsGamesTwoButtonsGoAndTheRowsMoveUp) {
 // Every text shown fits its box, in each edition and language; the screens go to VANTOR_SHOTS
 // for looking.
 TEST(PhoneLobbyLook, TextsFitInEveryEditionAndLanguage) {
-    struct Edition {
-        ReskinVersion edition;
-        const char* name;
-    };
-    for (const Edition& e :
-         {Edition{ReskinVersion::Blue, "blue"}, Edition{ReskinVersion::Green, "green"},
-          Edition{ReskinVersion::Quillmoor, "quillmoor"}})
+    for (const lobby_test::Edition& e : lobby_test::kEditions)
         for (const char* locale : {"en", "de", "ru"}) {
             SCOPED_TRACE(std::string(e.name) + " " + locale);
             LobbyRun run({.edition = e.edition, .locale = locale});
@@ -181,15 +175,8 @@ TEST(PhoneLobbyLook, TextsFitInEveryEditionAndLanguage) {
             run.games() = list;
             run.open();
             run.seconds(1.1);
-            std::vector<engine::Text*> texts;
-            run.node("Main Panel").collect(texts);
-            int shown = 0;
-            for (engine::Text* t : texts) {
-                if (!t->node().activeInHierarchy() || t->text().empty()) continue;
-                ++shown;
-                EXPECT_TRUE(t->fits()) << t->node().path() << ": " << t->text();
-            }
-            EXPECT_GT(shown, 10);
+            EXPECT_GT(lobby_test::shownTexts(run.node("Main Panel")).size(), 10u);
+            EXPECT_EQ(lobby_test::unfitTexts(run.node("Main Panel")), std::vector<std::string>{});
             const std::string base = std::string("phone_lobby_") + e.name + "_" + locale;
             run.shotIfAsked(base + ".png");
             run.drag(700);

@@ -348,18 +348,8 @@ TEST(SingleSetup, TheTabletScreenIgnoresTheBackKey) {
 }
 
 TEST(SingleSetup, EditionsShowTheirOwnLook) {
-    struct Case {
-        ReskinVersion edition;
-        const char* name;
-        const char* locale;
-    };
-    const Case cases[] = {
-        {ReskinVersion::Blue, "blue", "en"},
-        {ReskinVersion::Green, "green", "de"},
-        {ReskinVersion::Quillmoor, "quillmoor", "ru"},
-    };
     for (const View& v : kViews) {
-        for (const Case& c : cases) {
+        for (const Look& c : kLooks) {
             for (bool running : {false, true}) {
                 SCOPED_TRACE(std::string(v.name) + " " + c.name + (running ? " running" : ""));
                 SetupOptions o = at(v);
@@ -377,13 +367,8 @@ TEST(SingleSetup, EditionsShowTheirOwnLook) {
                     EXPECT_EQ(goal->font(), "quillmoor");
                     EXPECT_FLOAT_EQ(goal->fontSize(), v.tablet ? 17 : 35);
                 }
-                std::vector<engine::Text*> texts;
-                run.view()->collect(texts);
-                for (engine::Text* t : texts) {
-                    if (t->node().activeInHierarchy() && !t->text().empty()) {
-                        EXPECT_TRUE(t->fits()) << t->node().path() << ": " << t->text();
-                    }
-                }
+                // Every text fits its box in every language.
+                EXPECT_EQ(lobby_test::unfitTexts(*run.view()), std::vector<std::string>{});
                 run.seconds(0.2);  // the controls' looks fade to their states
                 run.shotIfAsked(std::string("single_") + v.name + "_" + c.name + "_" + c.locale +
                                 (running ? "_running" : "") + ".png");

@@ -98,7 +98,7 @@ TEST(TabletLobby, ATapOnARowClosesOnceAndHandsTheRowOn) {
         // Handed on at once; the lobby fades out for 0.3 s before it goes.
         EXPECT_EQ(run.raised.loaded, c.loaded);
         EXPECT_EQ(run.raised.matched, c.matched);
-        EXPECT_EQ(run.hub().invitedIds, c.invited);
+        EXPECT_EQ(run.hub().invitedIds(), c.invited);
         EXPECT_EQ(run.raised.closed, 0);
         run.seconds(0.4);
         EXPECT_EQ(run.raised.closed, c.closes);
@@ -132,7 +132,7 @@ TEST(TabletLobby, ASocialInvitationTellsHowItWent) {
         EXPECT_EQ(run.social().invited,
                   (std::vector<std::pair<std::string, std::string>>{{"fb-77", "tok-1"}}));
         EXPECT_EQ(ui::Popups::shownCount(), c.popups);
-        EXPECT_EQ(run.hub().invitedSocialIds, c.recorded);
+        EXPECT_EQ(run.hub().invitedSocialIds(), c.recorded);
         EXPECT_TRUE(lobby::TabletNewGameScreen::IsShown());
         EXPECT_EQ(run.raised.matched, std::vector<int>{});
     }
@@ -226,14 +226,12 @@ TEST(TabletLobby, TheTopMenuReachesTheMatchScreen) {
     run.tap(std::string(kMenu) + "Shop Button");
     run.tap(std::string(kMenu) + "Settings Button");
     run.tap(std::string(kMenu) + "Profile Link");
-    EXPECT_EQ(run.hub().shops, std::vector<std::string>{"bonus_rolls"});
-    EXPECT_EQ(run.hub().settings, 1);
-    EXPECT_EQ(run.hub().profiles, 1);
-    // The tournaments come later: the tile opens nothing and the lobby stays.
+    EXPECT_EQ(run.hub().asked,
+              (std::vector<std::string>{"shop bonus_rolls", "settings", "profile"}));
+    // The tournaments tile slides its screen in over the lobby, which stays.
     run.tap("Container/Tournaments Game Type");
     run.seconds(1);
-    EXPECT_TRUE(run.log().contains("TournamentsTypeClick"));
-    EXPECT_EQ(run.popupsLayer().childCount(), 0u);
+    EXPECT_EQ(run.popupsLayer().childCount(), 1u);
     EXPECT_TRUE(lobby::TabletNewGameScreen::IsShown());
     EXPECT_EQ(run.raised.closed, 0);
 }
@@ -306,13 +304,7 @@ TEST(TabletLobby, LayoutsHoldWithChipsOrChipsGamesOff) {
 // Each edition's look, and every text of the lobby in its box in three languages (pictures of
 // each when VANTOR_SHOTS names a folder).
 TEST(TabletLobby, EditionsAndLanguagesFit) {
-    struct Case {
-        core::ReskinVersion edition;
-        const char* name;
-    };
-    for (const Case& c :
-         {Case{core::ReskinVersion::Blue, "blue"}, Case{core::ReskinVersion::Green, "green"},
-          Case{core::ReskinVersion::Quillmoor, "quillmoor"}})
+    for (const lobby_test::Edition& c : lobby_test::kEditions)
         for (const char* locale : {"en", "de", "ru"}) {
             SCOPED_TRACE(std::string(c.name) + " " + locale);
             LobbyRun run({.edition = c.edition, .locale = locale});
@@ -334,13 +326,7 @@ TEST(TabletLobby, EditionsAndLanguagesFit) {
             EXPECT_EQ(brAmount->font() == "quillmoor", qm);
             EXPECT_EQ(brAmount->color() == core::Config::TopMenuBrAndChipsColor, !blue);
 
-            std::vector<engine::Text*> texts;
-            run.lobby()->node().collect(texts);
-            for (engine::Text* text : texts) {
-                if (!text->node().activeInHierarchy() || text->text().empty()) continue;
-                EXPECT_TRUE(text->fits()) << text->node().path() << ": " << text->text();
-                EXPECT_FALSE(text->hasMissingGlyph()) << text->node().path();
-            }
+            EXPECT_EQ(lobby_test::unfitTexts(run.lobby()->node()), std::vector<std::string>{});
             run.shotIfAsked(std::string("tablet_lobby_") + c.name + "_" + locale + ".png");
         }
 }
