@@ -1,14 +1,21 @@
 // The tournaments by taps through the real client against the local server, on the phone and on
-// the tablet: from the lobby to a tournament's panel, and a free try that opens a tournament game.
+// the tablet, in the three editions and two languages besides English: from the lobby to the short
+// tournament's panel, a free try played to its end with its result popup, a paid try, the
+// leaderboard with the player's row, the tournament's end and the claim of its prize. The bonus
+// rolls and tokens on the screen are the server's afterwards.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "app/game.h"
 #include "core/game.h"
+#include "core/profile.h"
 #include "engine/app.h"
 #include "engine/node.h"
 #include "engine/world.h"
@@ -19,6 +26,7 @@
 #include "support/lobby_steps.h"
 #include "support/test_run.h"
 #include "support/tutorial_steps.h"
+#include "ui/popups.h"
 
 namespace {
 
@@ -50,51 +58,161 @@ std::string tapReachable(Harness& h, const std::string& name) {
     return h.tap(target->path());
 }
 
-class TournamentsPlay : public ::testing::TestWithParam<bool> {};
+int bonusRolls() {
+    core::Profile* p = core::Profile::Instance();
+    return p == nullptr ? -1 : p->CountPowerUp("bonus_roll");
+}
 
-TEST_P(TournamentsPlay, AFreeTryFromTheLobbyOpensATournamentGame) {
-    const bool tablet = GetParam();
-    const std::string look = tablet ? "tablet_" : "phone_";
+bool exists(Harness& h, const char* path) {
+    return h.app().world().find(path) != nullptr;
+}
+
+// The short classic tournament's panel: already on the screen (the tablet opens the tournaments
+// after a tournament game's result), or reached from the lobby, opened for it when needed.
+std::string openShortTournament(Harness& h, bool tablet) {
+    if (tablet && exists(h, "Canvas/Popups Layer/Tournaments Screen")) return {};
+    if (testing_support::openLobby(h) == nullptr)
+        if (std::string error = testing_support::openLobbyByTaps(h); !error.empty()) return error;
+    const char* steps[] = {tablet ? "Tournaments Game Type" : "Tournaments Button",
+                           tablet ? "Classic Tournaments" : "Short Tournament"};
+    for (const char* step : steps) {
+        if (std::string error = tapReachable(h, step); !error.empty()) return error;
+        h.wait(3.0);
+    }
+    return {};
+}
+
+// From the short tournament's panel back out and in again, which asks the server anew.
+std::string reopenShortTournament(Harness& h, bool tablet) {
+    if (tablet) {
+        // The screen slides back to the chooser when there is one, else to the match screen.
+        h.back();
+        h.wait(1.5);
+        if (exists(h, "Canvas/Popups Layer/Tournament Types Screen")) {
+            if (std::string error = tapReachable(h, "Classic Tournaments"); !error.empty())
+                return error;
+            h.wait(3.0);
+            return {};
+        }
+        return openShortTournament(h, tablet);
+    }
+    // The tournament slides back to the list, the list back to the lobby.
+    for (int i = 0; i < 2; ++i) {
+        h.back();
+        h.wait(1.5);
+    }
+    return openShortTournament(h, tablet);
+}
+
+// A tournament game other than `previous` is on the screen, with the lobby and the tablet's
+// tournaments screen gone.
+bool tournamentGame(Harness& h, int previous) {
+    return field().game && field().game->id != previous &&
+           field().game->type == core::Game::GAME_TYPE_TORUNAMENT && testing_support::settled() &&
+           testing_support::lobbyClosed(h) && !exists(h, "Canvas/Popups Layer/Tournaments Screen");
+}
+
+// A device, an edition and a language.
+struct Setup {
+    bool tablet;
+    app::EditionId edition;
+    const char* locale;
+    std::string name() const {
+        return std::string(tablet ? "Tablet" : "Phone") + app::editionName(edition) + locale;
+    }
+};
+
+class TournamentsPlay : public ::testing::TestWithParam<Setup> {};
+
+TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
+    const bool tablet = GetParam().tablet;
+    const std::string look = GetParam().name() + "_";
     std::filesystem::path dir = testing_support::makeTempDir("vantor-tournaments");
-    server::LocalServer local(testing_support::localServerOptions(dir, 31));
+    server::Options serverOptions = testing_support::localServerOptions(dir, 31);
+    // The tournament ends when the test lets the server's time pass.
+    server::ManualClock serverClock(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count());
+    serverOptions.clock = serverClock.fn();
+    server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
     HarnessOptions options;
     options.tablet = tablet;
+    options.edition = GetParam().edition;
+    options.locale = GetParam().locale;
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
     testing_support::finishTutorial(h);
     if (HasFatalFailure()) return;
-    const int before = field().game->id;
 
-    ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
-    if (tablet) {
-        ASSERT_EQ(tapReachable(h, "Tournaments Game Type"), "");
-        h.wait(1.0);
-        shot(h, look + "types.png");
-        ASSERT_EQ(tapReachable(h, "Classic Tournaments"), "");
-    } else {
-        ASSERT_EQ(tapReachable(h, "Tournaments Button"), "");
-        h.wait(3.0);
-        shot(h, look + "list.png");
-        ASSERT_EQ(tapReachable(h, "Short Tournament"), "");
-    }
-    h.wait(3.0);
+    // The free try: a tournament game, played to its end by taps, and its result popup.
+    const int before = field().game->id;
+    ASSERT_EQ(openShortTournament(h, tablet), "");
     shot(h, look + "panel.png");
     ASSERT_EQ(tapReachable(h, "Play Free Button"), "");
-    ASSERT_TRUE(waitFor(h, 15, [&] {
-        return field().game && field().game->id != before &&
-               field().game->type == core::Game::GAME_TYPE_TORUNAMENT &&
-               testing_support::settled() && testing_support::lobbyClosed(h);
+    ASSERT_TRUE(waitFor(h, 15, [&] { return tournamentGame(h, before); }));
+    EXPECT_EQ(field().game->subType, *core::Game::ShortBrType());
+    const int freeTry = field().game->id;
+    for (int turn = 0; turn < 13 && !field().game->isOver(); ++turn) {
+        testing_support::rollAndWriteFirstFree(h);
+        if (HasFatalFailure()) return;
+    }
+    ASSERT_TRUE(waitFor(h, 20, [&] {
+        engine::Node* top = ui::Popups::top();
+        return top != nullptr && top->name().rfind("Tournament Result Popup", 0) == 0;
     }));
     h.wait(1.0);
-    shot(h, look + "game.png");
-    EXPECT_EQ(field().game->subType, *core::Game::ShortBrType());
+    shot(h, look + "result.png");
+    testing_support::closePopups(h);
+    if (HasFatalFailure()) return;
+
+    // The paid try costs the configured bonus rolls, on the screen as on the server.
+    const int rolls = bonusRolls();
+    ASSERT_EQ(openShortTournament(h, tablet), "");
+    ASSERT_EQ(tapReachable(h, "Play Price Button"), "");
+    ASSERT_TRUE(waitFor(h, 15, [&] { return tournamentGame(h, freeTry); }));
+    EXPECT_EQ(bonusRolls(), rolls - 2);
+    engine::Json profile = testing_support::serverProfile(local.baseUrl());
+    EXPECT_EQ(profile.get("powerups").get("bonus_roll").getInt("count"), bonusRolls());
+
+    // The leaderboard holds the player's row.
+    ASSERT_EQ(openShortTournament(h, tablet), "");
+    ASSERT_EQ(tapReachable(h, "Places Button"), "");
+    h.wait(3.0);
+    shot(h, look + "leaderboard.png");
+    std::string name = core::Profile::Instance()->firstName;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string shown = h.texts().dump();
+    EXPECT_TRUE(shown.find(name) != std::string::npos || shown.find(upper) != std::string::npos)
+        << name;
+
+    // The end: the prize waits on the panel, and Get pays it.
+    serverClock.advance(5LL * 3600 * 1000);
+    const int beforePrize = bonusRolls();
+    ASSERT_EQ(reopenShortTournament(h, tablet), "");
+    shot(h, look + "prize.png");
+    engine::Node* get = nullptr;
+    ASSERT_TRUE(waitFor(h, 10, [&] {
+        engine::Node* prize = reachableNamed(h, h.app().world().find("Canvas"), "Prize Section");
+        get = prize == nullptr ? nullptr : reachableNamed(h, prize, "Get Button");
+        return get != nullptr;
+    }));
+    ASSERT_EQ(h.tap(get->path()), "");
+    ASSERT_TRUE(waitFor(h, 10, [&] { return bonusRolls() > beforePrize; }));
+    h.wait(2.0);
+    profile = testing_support::serverProfile(local.baseUrl());
+    EXPECT_EQ(profile.get("powerups").get("bonus_roll").getInt("count"), bonusRolls());
+    EXPECT_EQ(profile.get("tournaments").get(*core::Game::ShortBrType()).getInt("tokens"),
+              core::Profile::Instance()->GetTournamentTokens(*core::Game::ShortBrType()));
 }
 
-INSTANTIATE_TEST_SUITE_P(PhoneAndTablet, TournamentsPlay, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "Tablet" : "Phone";
-                         });
+INSTANTIATE_TEST_SUITE_P(DevicesEditionsAndLanguages, TournamentsPlay,
+                         ::testing::Values(Setup{false, app::EditionId::Blue, "en_US"},
+                                           Setup{true, app::EditionId::Blue, "en_US"},
+                                           Setup{false, app::EditionId::Green, "de_DE"},
+                                           Setup{true, app::EditionId::Quillmoor, "ru_RU"}),
+                         [](const ::testing::TestParamInfo<Setup>& p) { return p.param.name(); });
 
 }  // namespace
