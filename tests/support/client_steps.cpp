@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "app/game.h"
 #include "core/game.h"
 #include "core/persistent_game_data.h"
 #include "engine/app.h"
@@ -24,6 +26,20 @@ server::Options localServerOptions(const std::filesystem::path& dir, std::uint64
     o.seed = seed;
     o.log = [](engine::LogLevel, const std::string&) {};
     return o;
+}
+
+std::string DeviceSetup::name() const {
+    return std::string(tablet ? "Tablet" : "Phone") + app::editionName(edition) + locale;
+}
+
+void DeviceSetup::apply(HarnessOptions& options) const {
+    options.tablet = tablet;
+    options.edition = edition;
+    options.locale = locale;
+}
+
+void shotIfAsked(Harness& h, const std::string& name) {
+    if (const char* dir = std::getenv("VANTOR_SHOTS")) h.shot(std::filesystem::path(dir) / name);
 }
 
 engine::Json serverProfile(const std::string& baseUrl) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "app/start.h"
 #include "engine/json.h"
 #include "server/options.h"
 
@@ -17,6 +18,21 @@ class GameField;
 namespace testing_support {
 
 class Harness;
+struct HarnessOptions;
+
+// A device, an edition and a language, for tests that run in several.
+struct DeviceSetup {
+    bool tablet;
+    app::EditionId edition;
+    const char* locale;
+    // "Phone", "Tablet" followed by the edition and the locale ("Tabletgreende_DE").
+    std::string name() const;
+    // Sets the device, the edition and the language of `options`.
+    void apply(HarnessOptions& options) const;
+};
+
+// A picture of the screen into the folder VANTOR_SHOTS names; nothing without it.
+void shotIfAsked(Harness& h, const std::string& name);
 
 // A quiet local server of a test's own, its data in `dir`/server, on the build's server content.
 server::Options localServerOptions(const std::filesystem::path& dir, std::uint64_t seed);

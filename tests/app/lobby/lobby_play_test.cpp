@@ -63,22 +63,7 @@ bool gameOfType(Harness& h, int type, int previous) {
            testing_support::settled() && testing_support::lobbyClosed(h);
 }
 
-// Pictures of the screens on the way, into the folder VANTOR_SHOTS names (none without it).
-void shot(Harness& h, const std::string& name) {
-    if (const char* dir = std::getenv("VANTOR_SHOTS")) h.shot(std::filesystem::path(dir) / name);
-}
-
-// A device, an edition and a language.
-struct Setup {
-    bool tablet;
-    app::EditionId edition;
-    const char* locale;
-    std::string name() const {
-        return std::string(tablet ? "Tablet" : "Phone") + app::editionName(edition) + locale;
-    }
-};
-
-class LobbyPlay : public ::testing::TestWithParam<Setup> {};
+class LobbyPlay : public ::testing::TestWithParam<testing_support::DeviceSetup> {};
 
 TEST_P(LobbyPlay, EveryModeByTaps) {
     const bool tablet = GetParam().tablet;
@@ -96,9 +81,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     ASSERT_TRUE(local.start());
 
     HarnessOptions options;
-    options.tablet = tablet;
-    options.edition = GetParam().edition;
-    options.locale = GetParam().locale;
+    GetParam().apply(options);
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
@@ -111,13 +94,13 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // A chips game cancelled while it waits: the stake stays with the player, and on the phone
     // the lobby stays under the waiting popup.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
-    shot(h, look + "lobby.png");
+    testing_support::shotIfAsked(h, look + "lobby.png");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Chips), "");
-    shot(h, look + "chips.png");
+    testing_support::shotIfAsked(h, look + "chips.png");
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Chips, tablet)), "");
     ASSERT_TRUE(waitFor(h, 3, [&] { return waitingShown(h); }));
     h.wait(1.0);
-    shot(h, look + "chips_waiting.png");
+    testing_support::shotIfAsked(h, look + "chips_waiting.png");
     ASSERT_EQ(h.tap("Waiting Popup/Close Button"), "");
     ASSERT_TRUE(waitFor(h, 3, [&] { return !waitingShown(h); }));
     EXPECT_EQ(chips(), start);
@@ -149,7 +132,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // A single game against the first goal: the stake goes and the game opens.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Single), "");
-    shot(h, look + "single.png");
+    testing_support::shotIfAsked(h, look + "single.png");
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Single, tablet)), "");
     ASSERT_TRUE(
         waitFor(h, 10, [&] { return gameOfType(h, core::Game::GAME_TYPE_SINGLE, chipsGame); }));
@@ -159,7 +142,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     // While it runs the setup offers to resume it, and Play opens it again for nothing.
     ASSERT_EQ(testing_support::openLobbyByTaps(h), "");
     ASSERT_EQ(testing_support::openModeByTaps(h, LobbyMode::Single), "");
-    shot(h, look + "single_running.png");
+    testing_support::shotIfAsked(h, look + "single_running.png");
     nlohmann::json label = h.get(playButton(h, LobbyMode::Single, tablet) + "/Text");
     EXPECT_EQ(label.value("text", std::string()), core::Loc::str("tournament_active", true));
     ASSERT_EQ(h.tap(playButton(h, LobbyMode::Single, tablet)), "");
@@ -177,7 +160,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
         const std::string stored = prefs.getString("lastTrainingRoll");
         ASSERT_EQ(h.tap(setupPath(h, LobbyMode::Training, "Roll Button")), "");
         h.wait(2.0);
-        shot(h, look + "training.png");
+        testing_support::shotIfAsked(h, look + "training.png");
         EXPECT_NE(prefs.getString("lastTrainingRoll"), stored);
         EXPECT_EQ(field().game->id, single) << "training touches no game";
 
@@ -190,7 +173,7 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
             return top != nullptr && top->name().rfind("Settings Popup", 0) == 0;
         }));
         h.wait(0.6);
-        shot(h, look + "settings.png");
+        testing_support::shotIfAsked(h, look + "settings.png");
         testing_support::closePopups(h);
         EXPECT_EQ(ui::Popups::top(), nullptr);
     }
@@ -198,11 +181,12 @@ TEST_P(LobbyPlay, EveryModeByTaps) {
     EXPECT_EQ(testing_support::serverProfile(local.baseUrl()).getInt("chips"), chips());
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicesEditionsAndLanguages, LobbyPlay,
-                         ::testing::Values(Setup{false, app::EditionId::Blue, "en_US"},
-                                           Setup{true, app::EditionId::Blue, "en_US"},
-                                           Setup{false, app::EditionId::Quillmoor, "ru_RU"},
-                                           Setup{true, app::EditionId::Green, "de_DE"}),
-                         [](const ::testing::TestParamInfo<Setup>& p) { return p.param.name(); });
+INSTANTIATE_TEST_SUITE_P(
+    DevicesEditionsAndLanguages, LobbyPlay,
+    ::testing::Values(testing_support::DeviceSetup{false, app::EditionId::Blue, "en_US"},
+                      testing_support::DeviceSetup{true, app::EditionId::Blue, "en_US"},
+                      testing_support::DeviceSetup{false, app::EditionId::Quillmoor, "ru_RU"},
+                      testing_support::DeviceSetup{true, app::EditionId::Green, "de_DE"}),
+    [](const ::testing::TestParamInfo<testing_support::DeviceSetup>& p) { return p.param.name(); });
 
 }  // namespace

@@ -35,10 +35,6 @@ using testing_support::Harness;
 using testing_support::HarnessOptions;
 using testing_support::waitFor;
 
-void shot(Harness& h, const std::string& name) {
-    if (const char* dir = std::getenv("VANTOR_SHOTS")) h.shot(std::filesystem::path(dir) / name);
-}
-
 // The first object named `name` below `root` that a tap would reach.
 engine::Node* reachableNamed(Harness& h, engine::Node* root, const std::string& name) {
     if (root == nullptr || !root->activeInHierarchy()) return nullptr;
@@ -112,17 +108,7 @@ bool tournamentGame(Harness& h, int previous) {
            testing_support::lobbyClosed(h) && !exists(h, "Canvas/Popups Layer/Tournaments Screen");
 }
 
-// A device, an edition and a language.
-struct Setup {
-    bool tablet;
-    app::EditionId edition;
-    const char* locale;
-    std::string name() const {
-        return std::string(tablet ? "Tablet" : "Phone") + app::editionName(edition) + locale;
-    }
-};
-
-class TournamentsPlay : public ::testing::TestWithParam<Setup> {};
+class TournamentsPlay : public ::testing::TestWithParam<testing_support::DeviceSetup> {};
 
 TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     const bool tablet = GetParam().tablet;
@@ -137,9 +123,7 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     server::LocalServer local(serverOptions);
     ASSERT_TRUE(local.start());
     HarnessOptions options;
-    options.tablet = tablet;
-    options.edition = GetParam().edition;
-    options.locale = GetParam().locale;
+    GetParam().apply(options);
     options.server = local.baseUrl();
     options.dataDir = dir / "client";
     Harness h(options);
@@ -149,7 +133,7 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     // The free try: a tournament game, played to its end by taps, and its result popup.
     const int before = field().game->id;
     ASSERT_EQ(openShortTournament(h, tablet), "");
-    shot(h, look + "panel.png");
+    testing_support::shotIfAsked(h, look + "panel.png");
     ASSERT_EQ(tapReachable(h, "Play Free Button"), "");
     ASSERT_TRUE(waitFor(h, 15, [&] { return tournamentGame(h, before); }));
     EXPECT_EQ(field().game->subType, *core::Game::ShortBrType());
@@ -163,7 +147,7 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
         return top != nullptr && top->name().rfind("Tournament Result Popup", 0) == 0;
     }));
     h.wait(1.0);
-    shot(h, look + "result.png");
+    testing_support::shotIfAsked(h, look + "result.png");
     testing_support::closePopups(h);
     if (HasFatalFailure()) return;
 
@@ -180,7 +164,7 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     ASSERT_EQ(openShortTournament(h, tablet), "");
     ASSERT_EQ(tapReachable(h, "Places Button"), "");
     h.wait(3.0);
-    shot(h, look + "leaderboard.png");
+    testing_support::shotIfAsked(h, look + "leaderboard.png");
     std::string name = core::Profile::Instance()->firstName;
     std::string upper = name;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -192,7 +176,7 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     serverClock.advance(5LL * 3600 * 1000);
     const int beforePrize = bonusRolls();
     ASSERT_EQ(reopenShortTournament(h, tablet), "");
-    shot(h, look + "prize.png");
+    testing_support::shotIfAsked(h, look + "prize.png");
     engine::Node* get = nullptr;
     ASSERT_TRUE(waitFor(h, 10, [&] {
         engine::Node* prize = reachableNamed(h, h.app().world().find("Canvas"), "Prize Section");
@@ -208,11 +192,12 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
               core::Profile::Instance()->GetTournamentTokens(*core::Game::ShortBrType()));
 }
 
-INSTANTIATE_TEST_SUITE_P(DevicesEditionsAndLanguages, TournamentsPlay,
-                         ::testing::Values(Setup{false, app::EditionId::Blue, "en_US"},
-                                           Setup{true, app::EditionId::Blue, "en_US"},
-                                           Setup{false, app::EditionId::Green, "de_DE"},
-                                           Setup{true, app::EditionId::Quillmoor, "ru_RU"}),
-                         [](const ::testing::TestParamInfo<Setup>& p) { return p.param.name(); });
+INSTANTIATE_TEST_SUITE_P(
+    DevicesEditionsAndLanguages, TournamentsPlay,
+    ::testing::Values(testing_support::DeviceSetup{false, app::EditionId::Blue, "en_US"},
+                      testing_support::DeviceSetup{true, app::EditionId::Blue, "en_US"},
+                      testing_support::DeviceSetup{false, app::EditionId::Green, "de_DE"},
+                      testing_support::DeviceSetup{true, app::EditionId::Quillmoor, "ru_RU"}),
+    [](const ::testing::TestParamInfo<testing_support::DeviceSetup>& p) { return p.param.name(); });
 
 }  // namespace
