@@ -14,6 +14,7 @@ Commands standardCommands() {
     addResultCommands(c);
     addChipsCommands(c);
     addTournamentCommands(c);
+    addShopCommands(c);
     return c;
 }
 

@@ -43,7 +43,9 @@ void addResultCommands(Commands& commands);      // processGameResult
 void addChipsCommands(Commands& commands);       // matchGameChips, startSingleChipsGame
 void addTournamentCommands(Commands& commands);  // getTournament, getTournamentTable,
                                                  // joinTournament, processTournamentResult,
-                                                 // processTournamentTokens, trackEvent
+                                                 // processTournamentTokens
+void addShopCommands(Commands& commands);        // trackEvent, getSeasonReward,
+                                                 // markDailyBonusMessageSeen
 
 // Every command this server answers.
 Commands standardCommands();

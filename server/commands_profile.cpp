@@ -7,22 +7,31 @@
 #include <string_view>
 
 #include "server/commands.h"
+#include "server/purchases.h"
 #include "server/records.h"
+#include "server/seasons.h"
 #include "server/time_text.h"
 
 namespace server {
 namespace {
 
+// The first profile of a day brings the daily bonus; the season takes in the stars of the
+// games since the last look.
 Answer getProfile(Context& ctx, const Params&) {
+    User& me = ctx.caller();
+    grantDailyBonus(ctx, me);
+    settleSeason(ctx, me);
     auto body = engine::Json::object();
-    body.set("profile", profileRecord(ctx, ctx.caller()));
+    body.set("profile", profileRecord(ctx, me));
     body.set("time", timeText(ctx.now));
     return Answer::ok(body);
 }
 
-// No subscriptions are sold here, so the answer carries none.
-Answer getProfileInfo(Context&, const Params&) {
-    return Answer::done();
+// The player's VIP subscriptions, which the client checks now and then.
+Answer getProfileInfo(Context& ctx, const Params&) {
+    auto body = engine::Json::object();
+    body.set("subscriptions", subscriptionsRecord(ctx, ctx.callerId));
+    return Answer::ok(body);
 }
 
 Answer getProfileStats(Context& ctx, const Params& p) {

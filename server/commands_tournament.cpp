@@ -154,16 +154,6 @@ Answer processTournamentTokens(Context& ctx, const Params& p) {
     return Answer::ok(body);
 }
 
-// Events the client reports, such as entering a tournament: written to the server log only.
-Answer trackEvent(Context& ctx, const Params& p) {
-    std::string line = "Server trackEvent: user = " + std::to_string(ctx.callerId) +
-                       ", eventName = " + p.name("eventName", 64);
-    for (const char* key : {"p1", "p2", "p3"})
-        if (p.has(key)) line += std::string(", ") + key + " = " + p.name(key, 64);
-    ctx.log.info(line);
-    return Answer::done();
-}
-
 }  // namespace
 
 void addTournamentCommands(Commands& c) {
@@ -172,7 +162,6 @@ void addTournamentCommands(Commands& c) {
     c.add("joinTournament", joinTournament);
     c.add("processTournamentResult", processTournamentResult);
     c.add("processTournamentTokens", processTournamentTokens);
-    c.add("trackEvent", trackEvent);
 }
 
 }  // namespace server

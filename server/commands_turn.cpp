@@ -1,8 +1,11 @@
-// The moves of a turn: "roll", "pickCell" and "resetTurn". A move refused changes nothing.
+// The moves of a turn: "roll", "pickCell" and "resetTurn". A move refused changes nothing; an
+// offer may ride on the answer of a pick.
 
 #include <array>
 
 #include "server/commands.h"
+#include "server/offers.h"
+#include "server/seasons.h"
 #include "server/time_text.h"
 #include "server/turns.h"
 
@@ -69,6 +72,10 @@ Answer pick(Context& ctx, const Params& p) {
     logMove(ctx, "pickCell", *game, "cell = " + cell + ", score = " + std::to_string(picked.score));
     playRivalTurns(ctx, *game);
     saveGame(ctx.db, *game);
+    if (game->state == kOver)
+        for (std::int64_t id : {game->user1, game->user2})
+            if (User* player = ctx.person(id); player && !player->bot) settleSeason(ctx, *player);
+    auto offer = offerAfterMove(ctx, *game, ctx.caller());
 
     auto body = engine::Json::object();
     body.set("score", picked.score);
@@ -77,6 +84,7 @@ Answer pick(Context& ctx, const Params& p) {
     body.set("winnerId", game->winner.value_or(0));
     body.set("endTime",
              game->endTime ? engine::Json(timeText(*game->endTime)) : engine::Json(nullptr));
+    if (offer) body.set(offer->first, offer->second);
     return Answer::ok(body);
 }
 

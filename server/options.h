@@ -34,6 +34,9 @@ struct Options {
     // How long a player may take over a move before the game is lost on time; invitations
     // expire after the same time.
     std::int64_t turnSeconds = 3 * 24 * 3600;
+    // After how many moves of a player (made while none of their offers runs) the next offer
+    // rides on a move's answer; 0 grants none.
+    int offerEveryMoves = 40;
     LogFn log;  // default: standard error
 };
 

@@ -1,5 +1,8 @@
 #include "server/records.h"
 
+#include "server/offers.h"
+#include "server/purchases.h"
+#include "server/seasons.h"
 #include "server/time_text.h"
 #include "server/tournaments.h"
 
@@ -140,13 +143,10 @@ engine::Json profileRecord(Context& ctx, const User& user) {
         entry.set("count", std::string_view(id) == "bonus_roll" ? user.bonusRolls : 0);
         powerups.set(id, entry);
     }
-    auto level = engine::Json::object();
-    level.set("free", true);
-    level.set("pass", true);
-    level.set("stars", user.stars);
-    auto season = engine::Json::object();
-    season.set("levels", engine::Json::array().push(level));
-    season.set("passTill", nullptr);
+    // Stars not yet taken into the season count towards its level in progress.
+    Season season = loadSeason(ctx, user.id);
+    season.levels.back().stars += user.stars;
+    std::string group = payGroup(ctx, user.id);
 
     auto p = engine::Json::object();
     p.set("id", user.id);
@@ -159,13 +159,17 @@ engine::Json profileRecord(Context& ctx, const User& user) {
     p.set("firstName", user.firstName);
     p.set("lastName", user.lastName);
     p.set("avatarUrl", ctx.pictureUrl(user.avatar));
-    p.set("actions", engine::Json::object());
+    p.set("actions", actionsRecord(ctx, user));
     p.set("tournaments", tokensRecord(ctx, user.id));
     p.set("stats", user.stats.clone());
     p.set("deviceCode", user.deviceCode);
     p.set("deviceCodeRedeemed", "0");
     p.set("isTutorial", inTutorial(ctx, user.id));
-    p.set("season", season);
+    p.set("season", seasonRecord(season));
+    p.set("payGroup", group);
+    p.set("curPayGroup", group);
+    p.set("subscriptions", subscriptionsRecord(ctx, user.id));
+    if (auto bonus = vipBonusRecord(ctx, user.id); !bonus.absent()) p.set("vipBonus", bonus);
     return p;
 }
 

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int kLayout = 3;
+constexpr int kLayout = 4;
 
 constexpr const char* kTables = R"sql(
 CREATE TABLE users(
@@ -108,6 +108,65 @@ CREATE TABLE IF NOT EXISTS tournament_tokens(
 );
 )sql";
 
+// What the third layout lacks: the shop's side of each player (see shop_player.h), the offers
+// granted to them, their VIP subscriptions, their season levels (one row per level reached in a
+// season, the season named by its first millisecond) and season passes, and the events the
+// client tracks.
+constexpr const char* kShop = R"sql(
+CREATE TABLE IF NOT EXISTS shop_players(
+  user_id INTEGER PRIMARY KEY REFERENCES users(id),
+  purchases INTEGER NOT NULL DEFAULT 0,
+  moves INTEGER NOT NULL DEFAULT 0,
+  next_offer INTEGER NOT NULL DEFAULT 0,
+  bonus_day INTEGER,
+  vip_bonus_br INTEGER,
+  vip_bonus_chips INTEGER
+);
+CREATE TABLE IF NOT EXISTS offers(
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  offer TEXT NOT NULL,
+  shop_item TEXT NOT NULL DEFAULT '',
+  shop_id TEXT NOT NULL DEFAULT '',
+  end_on_purchase INTEGER NOT NULL DEFAULT 0,
+  end_time INTEGER NOT NULL,
+  ended INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(user_id, offer)
+);
+CREATE TABLE IF NOT EXISTS subscriptions(
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  item_id TEXT NOT NULL,
+  valid_to INTEGER NOT NULL,
+  PRIMARY KEY(user_id, item_id)
+);
+CREATE TABLE IF NOT EXISTS season_levels(
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  season INTEGER NOT NULL,
+  level INTEGER NOT NULL,
+  stars INTEGER NOT NULL DEFAULT 0,
+  free_taken INTEGER NOT NULL DEFAULT 0,
+  pass_taken INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY(user_id, season, level)
+);
+CREATE TABLE IF NOT EXISTS season_passes(
+  user_id INTEGER NOT NULL REFERENCES users(id),
+  season INTEGER NOT NULL,
+  till INTEGER NOT NULL,
+  PRIMARY KEY(user_id, season)
+);
+CREATE TABLE IF NOT EXISTS tracked_events(
+  id INTEGER PRIMARY KEY,
+  user_id INTEGER NOT NULL,
+  time INTEGER NOT NULL,
+  name TEXT NOT NULL,
+  p1 TEXT,
+  p2 TEXT,
+  p3 TEXT,
+  p4 TEXT,
+  p5 TEXT
+);
+CREATE INDEX IF NOT EXISTS tracked_events_by_user ON tracked_events(user_id, id);
+)sql";
+
 // Server-side rivals: a name, an avatar, a level and an experience within that level's span of
 // content/server/config.json, so that their profile cards show a sensible bar.
 struct Rival {
@@ -170,7 +229,8 @@ void createSchema(Database& db, std::int64_t nowMs) {
             mendRivalsExp(db);
         }
         db.exec(kTournaments);
-        db.exec("PRAGMA user_version = 3");
+        db.exec(kShop);
+        db.exec("PRAGMA user_version = 4");
         db.exec("COMMIT");
     } catch (...) {
         db.exec("ROLLBACK");

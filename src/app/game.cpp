@@ -17,6 +17,7 @@
 #include "engine/world.h"
 #include "match/game_field.h"
 #include "services/ads_helper.h"
+#include "services/attribution_helper.h"
 #include "services/social_setup.h"
 
 namespace app {
@@ -100,6 +101,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
     services::AdsHelper::Ensure();  // the run's ads controller, kept across scenes
     core::Main::hooks().markOldUserFromPreferences = &match::GameField::MarkOldUserFromPreferences;
+    core::Main::hooks().attributionInit = &services::AttributionHelper::Init;
     // The first scene starts the run and asks for the phone or the tablet scene by name.
     core::Main::hooks().loadScene = [this](const std::string& scene) {
         app_->world().clearScene();

@@ -55,7 +55,11 @@ void MobileNewGamePopupScript::OnProfileClick() {
 }
 
 void MobileNewGamePopupScript::ShopClick() {
-    if (ui::Hub* hub = ui::Hub::current()) hub->showShop("bonus_rolls");
+    ui::Hub* hub = ui::Hub::current();
+    if (hub == nullptr) return;
+    hub->showShopOver("bonus_rolls", &node(), [h = engine::Handle<MobileNewGamePopupScript>(this)] {
+        if (auto* lobby = h.get()) lobby->UpdateProfileLink();
+    });
 }
 
 void MobileNewGamePopupScript::SettingsClick() {

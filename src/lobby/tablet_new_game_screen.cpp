@@ -27,6 +27,8 @@
 #include "lobby/single_game_screen.h"
 #include "lobby/tournament_types_screen.h"
 #include "lobby/tournaments_screen.h"
+#include "shop/offers.h"
+#include "shop/promo_popups.h"
 #include "shop/season_pass.h"
 #include "ui/hub.h"
 #include "ui/popup_style.h"
@@ -153,6 +155,7 @@ void TabletNewGameScreen::registerContent(engine::ContentRegistry& registry) {
     lobbyHandler(registry, "TabletNewGame.ChipsTypeClick", &TabletNewGameScreen::ChipsTypeClick);
     lobbyHandler(registry, "TabletNewGame.FreeTypeClick", &TabletNewGameScreen::FreeTypeClick);
     lobbyHandler(registry, "TabletNewGame.ShopButtonClick", &TabletNewGameScreen::ShopButtonClick);
+    lobbyHandler(registry, "TabletNewGame.OnPromo1Click", &TabletNewGameScreen::OnPromo1Click);
     lobbyHandler(registry, "TabletNewGame.OnSettingsButton",
                  &TabletNewGameScreen::OnSettingsButton);
     lobbyHandler(registry, "TabletNewGame.ProfileLinkClick",
@@ -169,6 +172,8 @@ void TabletNewGameScreen::awake() {
     _shopButton = find("Container/Menu Section/Shop Button");
     _settingsButton = find("Container/Menu Section/Settings Button");
     _promo1Button = find("Container/Menu Section/Promo1");
+    if (engine::Node* timer = find("Container/Menu Section/Promo1/Timer"))
+        _promo1TimerText = timer->get<engine::Text>();
     _gamesList = find("Container/Games List");
     if (!_shopButton || !_settingsButton || !_gamesList)
         engine::logError(
@@ -394,9 +399,66 @@ void TabletNewGameScreen::updateTopCounters() {
     counters.place(width / 2 - counters.width(kCounterSlot) / 2, kCounterSlot);
 }
 
+namespace {
+
+void showPromo(engine::Node* shopButton, engine::Node* promoButton, engine::Text* timer,
+               const std::string& timeLeft) {
+    U::setActive(shopButton, false);
+    U::setActive(promoButton, true);
+    if (timer != nullptr) timer->setText(timeLeft);
+}
+
+}  // namespace
+
 void TabletNewGameScreen::UpdateShopButton() {
     U::setActive(_promo1Button.get(), false);
+    if (std::optional<std::string> left = shop::RunningPromotionTime())
+        showPromo(_shopButton.get(), _promo1Button.get(), _promo1TimerText.get(), *left);
     updateSettingsButtonPosition();
+}
+
+void TabletNewGameScreen::EnablePromo1() {
+    showPromo(_shopButton.get(), _promo1Button.get(), _promo1TimerText.get(),
+              shop::Promo1PopupScript::GetTimeString());
+}
+void TabletNewGameScreen::EnablePromo2() {
+    showPromo(_shopButton.get(), _promo1Button.get(), _promo1TimerText.get(),
+              shop::Promo2PopupScript::GetTimeString());
+}
+void TabletNewGameScreen::EnablePromo3() {
+    showPromo(_shopButton.get(), _promo1Button.get(), _promo1TimerText.get(),
+              shop::Promo3PopupScript::GetTimeString());
+}
+
+void TabletNewGameScreen::update(float) {
+    engine::App* app = engine::App::current();
+    double now = app == nullptr ? 0 : app->clock().unscaledTime();
+    if (_lastTimerUpdate >= 0 && now - _lastTimerUpdate < 1) return;
+    _lastTimerUpdate = now;
+    if (std::optional<std::string> left = shop::RunningPromotionTime(); left && _promo1TimerText)
+        _promo1TimerText->setText(*left);
+}
+
+void TabletNewGameScreen::OnPromo1Click() {
+    ui::SoundManager::inst().playClick();
+    const core::Profile* profile = core::Profile::Instance();
+    int rolls = profile == nullptr ? 0 : profile->CountPowerUp("bonus_roll");
+    std::int64_t chips = profile == nullptr ? 0 : profile->chips;
+    ui::Hub* hub = ui::Hub::current();
+    if (hub == nullptr) return;
+    int running = shop::RunningPromotion();
+    if (running == 1 || running == 3) {
+        ShopButtonClick();
+        return;
+    }
+    if (running != 2) return;
+    engine::Handle<TabletNewGameScreen> self(this);
+    ui::Popups::Add(hub->promotion2Template(), nullptr, [self, rolls, chips] {
+        const core::Profile* p = core::Profile::Instance();
+        bool bought = p != nullptr && (p->CountPowerUp("bonus_roll") > rolls || p->chips > chips);
+        if (!bought && self) self->ShopButtonClick();
+        UpdateTopCounters();
+    });
 }
 
 void TabletNewGameScreen::updateSettingsButtonPosition() {
@@ -504,7 +566,11 @@ void TabletNewGameScreen::FreeTypeClick() {
 
 void TabletNewGameScreen::ShopButtonClick() {
     ui::SoundManager::inst().playClick();
-    if (ui::Hub* hub = ui::Hub::current()) hub->showShop("bonus_rolls");
+    ui::Hub* hub = ui::Hub::current();
+    if (hub == nullptr) return;
+    hub->showShopOver("bonus_rolls", &node(), [self = engine::Handle<TabletNewGameScreen>(this)] {
+        if (TabletNewGameScreen* lobby = self.get()) lobby->updateTopCounters();
+    });
 }
 
 void TabletNewGameScreen::OnSettingsButton() {

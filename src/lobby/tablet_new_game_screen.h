@@ -22,6 +22,7 @@
 #include "lobby/new_game_delegates.h"
 
 namespace engine {
+class Text;
 class Attributes;
 class ContentRegistry;
 class Node;
@@ -97,9 +98,14 @@ public:
     void updateTopCounters();
     void UpdateProfileLink();
     void UpdateSeasonPass();
-    // The promotion button stands in for the shop button while an offer runs (none runs yet:
-    // the shop button stays); then the settings button is placed.
+    // The promotion button stands in for the shop button while a promotion runs, with its
+    // countdown; then the settings button is placed.
     void UpdateShopButton();
+    void EnablePromo1();
+    void EnablePromo2();
+    void EnablePromo3();
+    // The promotion button: the shop, or promotion 2's popup, for the running promotion.
+    void OnPromo1Click();
     void updateSettingsButtonPosition();
     bool closing() const { return _closing; }
 
@@ -111,6 +117,7 @@ public:
 
     void awake() override;
     void start() override;
+    void update(float dt) override;
     const char* typeName() const override { return "TabletNewGameScreen"; }
 
 private:
@@ -130,6 +137,8 @@ private:
     engine::Handle<engine::Node> _shopButton;
     engine::Handle<engine::Node> _settingsButton;
     engine::Handle<engine::Node> _promo1Button;
+    engine::Handle<engine::Text> _promo1TimerText;
+    double _lastTimerUpdate = -1;  // clock seconds of the last countdown refresh
     engine::Handle<engine::Node> _gamesList;
     engine::Sequence _seasonPulse;
     int _seasonClick = 0;

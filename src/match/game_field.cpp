@@ -60,7 +60,7 @@ void GameField::update(float /*dt*/) {
 
     if (_timer.isRunning() && _timer.elapsedSeconds() >= TICK_SECS) {
         _timer.restart();
-        // The tablet's promo countdown comes with the timed offers of the shop.
+        updatePromoTimer();
         if (game) {
             if (isSolo(*game))
                 UpdateLvlAndExp();
@@ -157,21 +157,6 @@ void GameField::SetChatCounter(int value) {
     }
 }
 
-// --- Screens of later steps.
-
-void GameField::ShowShop(const std::string& category) {
-    engine::logInfo("GameField ShowShop {}: the shop is not part of this client yet", category);
-}
-void GameField::CheckAndShowDailyBonus() {}
-bool GameField::ShowOfferIfAvailable(const engine::Json&) {
-    return false;
-}
-bool GameField::ShowRatePopup() {
-    return false;
-}
-void GameField::EnablePromo1() {}
-void GameField::EnablePromo2() {}
-void GameField::EnablePromo3() {}
 void GameField::initGamesStrip() {
     engine::Node* node = find("Canvas/Games List");
     auto* strip = node == nullptr ? nullptr : node->get<lobby::GameListScript>();

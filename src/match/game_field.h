@@ -144,6 +144,10 @@ public:
     engine::Template tournamentsScreenTemplate;
     engine::Template profileScreenTemplate;
     engine::Template shopTemplate;
+    // The offers' popups.
+    engine::Template promo1PopupTemplate, promo2PopupTemplate, promo3PopupTemplate;
+    // Read by nothing: the video popups wait for an opener.
+    engine::Template videoOfferPopup, videoRewardPopup;
 
     // ui::Hub.
     const ui::PopupTemplates& templates() const override { return popupTemplates; }
@@ -152,7 +156,10 @@ public:
     float safeBottom() const override { return uiSafeBottom; }
     GameList* games() override { return &gamesList; }
     void showShop(const std::string& category) override { ShowShop(category); }
+    void showShopOver(const std::string& tab, engine::Node* toHide,
+                      std::function<void()> onClosing) override;
     void updateTopCounters() override { UpdateTopCounters(); }
+    engine::Template promotion2Template() const override { return promo2PopupTemplate; }
     void showSettings() override { OnSettingsButton(); }
     void showPlayerProfile(engine::Node* toHide, std::function<void()> onClosed) override;
     bool isSingleGameActive() const override { return IsSingleGameActive(); }
@@ -320,14 +327,24 @@ public:
     // The overlay while it exists (tests).
     TutorialScript* tutorial() const { return _tutorial.get(); }
 
-    // --- Screens of later steps; they do nothing until those screens stand.
-    void ShowShop(const std::string& category);
-    void CheckAndShowDailyBonus();
-    bool ShowOfferIfAvailable(const engine::Json& answer);
-    bool ShowRatePopup();
+    // --- Offers and prompts (game_field_offers.cpp).
+    // Files the move answer's offer and queues its popup; true when a promotion was queued.
+    bool ShowOfferIfAvailable(const engine::Json& response);
+    // Tablets: the promo button with the offer's time left in place of the shop button.
     void EnablePromo1();
     void EnablePromo2();
     void EnablePromo3();
+    // The shop button: on phones the running "action2" offer first, else the shop on `items`.
+    void ShopClick(const std::string& items);
+    void ShowShop(const std::string& tab);
+    void OnPromo1Click();
+    void OnSeasonPassClick();
+    void ShowVipOffer(const std::string& id);
+    void ShowStarterPack(SimpleCallback OnPackClose);
+    // The pending daily-bonus and VIP-bonus notices, once each.
+    void CheckAndShowDailyBonus();
+    // Queues the rate popup unless the player has rated; true when queued.
+    bool ShowRatePopup();
 
     // Content: the tag "GameField" and the handlers "GameField.RollButtonClick" and the like.
     static void registerContent(engine::ContentRegistry& registry);
@@ -360,6 +377,10 @@ public:
     bool isRollInProgress() const { return _isRollInProgress; }
 
 private:
+    // The tablet's promo button with `timeLeft`, and its countdown on the one-second tick.
+    void enablePromo(const std::string& timeLeft);
+    void updatePromoTimer();
+
     // Tests of the screen's parts run the first-frame lookup on scenes of their own.
     friend struct GameFieldTestAccess;
 

@@ -32,6 +32,7 @@
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 #include "services/ads_helper.h"
+#include "shop/offers.h"
 #include "ui/hub.h"
 #include "ui/popups.h"
 #include "ui/sound_manager.h"
@@ -81,8 +82,14 @@ void GameField::registerContent(engine::ContentRegistry& registry) {
                [](GameField& f, engine::Node&) { f.ResetTurnClick(); });
     addHandler(registry, "GameField.WatchVideoForBr",
                [](GameField& f, engine::Node&) { f.WatchVideoForBr(); });
-    addHandler(registry, "GameField.ShopClick",
-               [](GameField& f, engine::Node&) { f.ShowShop("bonus_rolls"); });
+    registry.handler("GameField.ShopClick", [](engine::Node&, const std::string& tab) {
+        if (GameField* field = GameField::getInstance())
+            field->ShopClick(tab.empty() ? "bonus_rolls" : tab);
+    });
+    addHandler(registry, "GameField.OnPromo1Click",
+               [](GameField& f, engine::Node&) { f.OnPromo1Click(); });
+    addHandler(registry, "GameField.OnSeasonPassClick",
+               [](GameField& f, engine::Node&) { f.OnSeasonPassClick(); });
     registerMatchWidgets(registry);
 }
 
@@ -154,6 +161,16 @@ void GameField::awake() {
                      : "templates/lobby/new_game_popup_mobile.xml");
         popupTemplates.seasonPassPromoPopupTemplate =
             load("templates/shop/season_pass_promo_popup.xml");
+        popupTemplates.seasonRewardsPopupTemplate = load("templates/shop/season_rewards_popup.xml");
+        popupTemplates.vipPopupTemplate = load("templates/shop/vip_offer_popup.xml");
+        popupTemplates.starterPackTemplate = load("templates/shop/starter_pack_popup.xml");
+        shopTemplate = load("templates/shop/shop.xml");
+        promo1PopupTemplate = load("templates/shop/promo1_popup.xml");
+        promo2PopupTemplate = load("templates/shop/promo2_popup.xml");
+        promo3PopupTemplate = load("templates/shop/promo3_popup.xml");
+        ratePopupTemplate = qmRatePopupTemplate = load("templates/ui/rate_popup.xml");
+        videoOfferPopup = load("templates/shop/video_offer_popup.xml");
+        videoRewardPopup = load("templates/shop/video_reward_popup.xml");
     }
     ui::Hub::install(*this, *this);
     _lastVipStatusCheck = app == nullptr ? 0 : app->clock().wallSeconds();
@@ -422,8 +439,8 @@ void GameField::GetSessionAndUpdateProfile(bool forceReloadProfile, SimpleCallba
                     if (services::AdsHelper* ads = services::AdsHelper::Instance();
                         ads != nullptr && p->isTutorial)
                         ads->setIsTutorialActive(true);
-                    // The promotions' buttons come with the shop; EnablePromo1..3 do nothing
-                    // until then.
+                    if (std::optional<std::string> left = shop::RunningPromotionTime())
+                        enablePromo(*left);
                     UpdateTopCounters();
                     updateSettingsButtonPosition();
                     gameId = -1;

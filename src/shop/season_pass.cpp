@@ -81,20 +81,7 @@ std::string seasonEndsText(const core::DateTimeNullable& endTime) {
     return core::Loc::str("season_ends", true) + U::GetTimeLeftString(endTime);
 }
 
-// The purchase funnel event. The analytics of the purchase funnel are not in this client yet:
-// the event goes to the run log.
-void trackInappEvent(std::string_view type, std::string_view popup, std::string_view p2,
-                     std::string_view p3, const std::optional<std::string>& p4 = std::nullopt,
-                     const std::optional<std::string>& p5 = std::nullopt) {
-    engine::logInfo("Inapp event {} {} {} {} {} {}", type, popup, p2, p3, p4.value_or("none"),
-                    p5.value_or("none"));
-}
-
 }  // namespace
-
-void requestSeasonPassGrant(const engine::Json& item, GrantCallback) {
-    engine::logInfo("Season pass {}: no purchase flow grants it yet", item.getText("id"));
-}
 
 // --- SeasonPassProgressScript
 
@@ -270,30 +257,23 @@ void SeasonPassPromoPopupScript::OnBuyClick() {
         return;
     }
     _isBuying = true;
-    core::Profile* profile = core::Profile::Instance();
-    _payGroup = profile != nullptr ? profile->payGroup : std::nullopt;
-    _curPayGroup = profile != nullptr ? profile->curPayGroup : std::nullopt;
-    trackInappEvent("click_inapp", "popup", "action_season_pass", item.getText("id"));
-    requestSeasonPassGrant(item, [self = engine::Handle<SeasonPassPromoPopupScript>(this),
-                                  item](const BuyItemInfo& info) {
-        if (SeasonPassPromoPopupScript* popup = self.get()) popup->GrantPass(item, info);
-    });
+    Buy(item, "popup", "action_season_pass",
+        [this, item](const BuyItemInfo& info, const PayGroups& groups) {
+            _payGroups = groups;
+            GrantPass(item, info);
+        });
 }
 
 void SeasonPassPromoPopupScript::GrantPass(const engine::Json& item, const BuyItemInfo& info) {
     _isBuying = false;
-    trackInappEvent("buy_inapp", "popup", "action_season_pass", item.getText("id"), _payGroup,
-                    _curPayGroup);
-    core::Profile* profile = core::Profile::Instance();
-    if (info.extra && !info.extra->absent() && !info.extra->isNull() && profile != nullptr)
-        profile->season = *info.extra;
+    GrantOptions how;
+    how.popup = "popup";
+    how.offer = "action_season_pass";
+    how.groups = _payGroups;
+    GrantGoods(item, info, how);
     if (passActive())
         if (auto* loc = core::Localization::Instance())
             loc->localizeButton(U::fullPathToObject(&node()) + "/Buy Button", "button_ok", true);
-    if (ui::Hub* hub = ui::Hub::current()) hub->updateTopCounters();
-    ui::Popups::showInfoPopup(core::Loc::str("info_purchased_title", true),
-                              core::Loc::str("info_purchased_seasonPass", true), std::nullopt,
-                              std::nullopt, {}, true);
 }
 
 void registerSeasonPassContent(engine::ContentRegistry& registry) {

@@ -9,9 +9,9 @@
 //
 // SeasonPassPromoPopupScript: the offer of the season pass for the running season: the season
 // number, the bonus rolls and chips that the pass rewards of all levels add up to, the time left
-// and the price. Buying asks for the grant (requestSeasonPassGrant), whose record GrantPass
-// takes; once the pass is active the buy button reads OK and closes the popup. It closes through
-// its "Close Button".
+// and the price. Buying grants the pass at once (shop::Buy); its grant record carries the new
+// season record; once the pass is active the buy button reads OK and closes the popup. It closes
+// through its "Close Button".
 //
 // Main thread only.
 
@@ -24,6 +24,7 @@
 #include "engine/component.h"
 #include "engine/json.h"
 #include "engine/object.h"
+#include "shop/purchase.h"
 #include "ui/ipopup.h"
 
 namespace engine {
@@ -34,21 +35,6 @@ class Text;
 }  // namespace engine
 
 namespace shop {
-
-// What a purchase grants beside the item itself. For the season pass `extra` is the player's
-// new season record.
-struct BuyItemInfo {
-    int brBonus = 0;
-    int chBonus = 0;
-    std::optional<engine::Json> extra;
-};
-
-using GrantCallback = std::function<void(const BuyItemInfo&)>;
-
-// Asks for the season pass to be granted; `onGranted` receives the grant record. The shop's
-// purchase flow fills this in; until it does, the request is logged and nothing is granted, so
-// the offer stays in its buying state.
-void requestSeasonPassGrant(const engine::Json& item, GrantCallback onGranted);
 
 class SeasonPassProgressScript : public engine::Component {
 public:
@@ -107,8 +93,7 @@ private:
     core::DateTimeNullable _lastTimerUpdate;
     bool _isBuying = false;
     // The pay groups as they were at the tap, for the purchase event of the grant.
-    std::optional<std::string> _payGroup;
-    std::optional<std::string> _curPayGroup;
+    PayGroups _payGroups;
 };
 
 // Registers the badge, the offer popup and their button handlers.

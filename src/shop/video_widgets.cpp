@@ -17,7 +17,10 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "engine/tween.h"
+#include "shop/promo_popups.h"
 #include "shop/season_pass.h"
+#include "shop/season_rewards.h"
+#include "shop/shop_screen.h"
 
 namespace shop {
 
@@ -218,6 +221,9 @@ void registerShopContent(engine::ContentRegistry& registry) {
         if (auto* popup = source.getInParents<VideoOfferPopupScript>()) popup->OnYesClick();
     });
     registerSeasonPassContent(registry);
+    ShopScript::registerContent(registry);
+    registerSeasonRewardsContent(registry);
+    registerPromoContent(registry);
 }
 
 }  // namespace shop

@@ -62,10 +62,17 @@ public:
     virtual std::vector<std::shared_ptr<core::GameData>>* games() { return nullptr; }
     // Whether the first-game tutorial is on the screen and not yet finished.
     virtual bool isTutorial() const { return false; }
-    // Opens the shop on a tab ("bonus_rolls", "chips", ...); without a match screen, nothing.
+    // Opens the shop on a tab ("bonus_rolls" or "vip") over the match screen; without a match
+    // screen, nothing.
     virtual void showShop(const std::string& /*category*/) {}
+    // Opens the shop over another screen, which slides away meanwhile; `onClosing` runs when the
+    // shop starts closing. Nothing while a shop is open.
+    virtual void showShopOver(const std::string& /*tab*/, engine::Node* /*toHide*/,
+                              std::function<void()> /*onClosing*/) {}
     // Rewrites the match screen's bonus-roll and chips counters; without a match screen, nothing.
     virtual void updateTopCounters() {}
+    // The popup of the "action2" promotion; empty without a match screen.
+    virtual engine::Template promotion2Template() const { return {}; }
     // Opens the settings popup of the edition; without a match screen, nothing.
     virtual void showSettings() {}
     // Slides the player's own profile card in over `toHide`; `onClosed` runs when it closes.

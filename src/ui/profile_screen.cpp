@@ -418,6 +418,9 @@ void ProfileScreen::update(float /*dt*/) {
     if (_needAlignCounter) alignTopCounters();
     ProfileScreenState* s = state();
     if (s == nullptr || !s->closeAction || s->card.get() != &node()) return;
+    // A screen slid in over the card (the shop) answers the back key itself.
+    const engine::Node* layer = node().parent();
+    if (layer != nullptr && layer->child(layer->childCount() - 1) != &node()) return;
     engine::App* app = engine::App::current();
     if (app == nullptr || !app->input().takeBack()) return;
     std::function<void()> action = std::move(s->closeAction);
@@ -600,7 +603,11 @@ void ProfileScreen::alignTopCounters() {
 }
 
 void ProfileScreen::OnShopClick() {
-    if (Hub* hub = Hub::current()) hub->showShop("bonus_rolls");
+    Hub* hub = Hub::current();
+    if (hub == nullptr) return;
+    hub->showShopOver("bonus_rolls", &node(), [self = engine::Handle<ProfileScreen>(this)] {
+        if (ProfileScreen* screen = self.get()) screen->UpdateTopCounters();
+    });
 }
 
 }  // namespace ui

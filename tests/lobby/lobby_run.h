@@ -181,6 +181,11 @@ public:
     Games* games() override { return &gameList; }
     bool isSingleGameActive() const override { return singleGameActive; }
     void showShop(const std::string& category) override { asked.push_back("shop " + category); }
+    // The lobbies open the shop over themselves.
+    void showShopOver(const std::string& tab, engine::Node* toHide,
+                      std::function<void()>) override {
+        asked.push_back("shop " + tab + (toHide != nullptr ? "" : " (over nothing)"));
+    }
     void showSettings() override { asked.push_back("settings"); }
     void showPlayerProfile(engine::Node*, std::function<void()>) override {
         asked.push_back("profile");

@@ -220,7 +220,8 @@ TEST_F(ServerChips, ASingleGameOutOfTimeIsLost) {
     auto res = result(ann, game);
     EXPECT_EQ(res.getInt("result"), 0);
     EXPECT_EQ(res.getInt64("chips"), 0);
-    EXPECT_EQ(chips(ann), 900);
+    // Three days on, the day's first profile also brings the daily bonus of 500 chips.
+    EXPECT_EQ(chips(ann), 900 + 500);
 }
 
 // A data folder of the first layout gains the stakes' columns and keeps its games.
@@ -241,7 +242,7 @@ TEST(ServerSchema, AnOlderLayoutIsBroughtUpToDate) {
     EXPECT_EQ(s.integer(0), 0);
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 3);
+    EXPECT_EQ(version.integer(0), 4);
 }
 
 // The server-side rivals stand at the levels that their experience makes under the game's own

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/config.h"
 #include "core/localization.h"
@@ -14,6 +17,7 @@
 #include "core/platform.h"
 #include "core/profile.h"
 #include "engine/app.h"
+#include "engine/backend.h"
 #include "engine/content.h"
 #include "engine/content_components.h"
 #include "engine/json.h"
@@ -37,8 +41,11 @@ inline testing_support::TestRunOptions runOptions() {
 
 class ShopRun {
 public:
-    ShopRun(const char* scene, core::ReskinVersion edition, const std::string& config)
-        : run_(runOptions()), watch_(run_.app().log()) {
+    // `options` may bring a transport of the test's own (a scripted game server) or a surface
+    // of another size.
+    ShopRun(const char* scene, core::ReskinVersion edition, const std::string& config,
+            testing_support::TestRunOptions options = runOptions())
+        : run_(std::move(options)), watch_(run_.app().log()) {
         engine::registerEngineContent(registry_);
         ui::registerPopupContent(registry_);
         shop::registerShopContent(registry_);
@@ -64,6 +71,16 @@ public:
     core::Profile& profile() { return *core::Profile::Instance(); }
     testing_support::LogWatch& log() { return watch_; }
     void frames(int count) { run_.frames(count); }
+    // Draws the canvas and writes it as a PNG into $VANTOR_SHOTS, when that is set.
+    void shot(const std::string& name) {
+        const char* dir = std::getenv("VANTOR_SHOTS");
+        if (dir == nullptr) return;
+        world().markDirty();
+        frames(1);
+        std::filesystem::create_directories(dir);
+        engine::Pixels pixels = run_.backend().graphics().readPixels();
+        run_.backend().images().encodePng(pixels, (std::filesystem::path(dir) / name).string());
+    }
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     void tap(engine::Node& n) {

@@ -109,4 +109,22 @@ void closePopups(Harness& h) {
     }
 }
 
+engine::Node* reachableNamed(Harness& h, engine::Node* root, const std::string& name) {
+    if (root == nullptr || !root->activeInHierarchy()) return nullptr;
+    if (root->name() == name && h.reachable(*root)) return root;
+    for (std::size_t i = 0; i < root->childCount(); ++i)
+        if (engine::Node* found = reachableNamed(h, root->child(i), name)) return found;
+    return nullptr;
+}
+
+std::string tapReachable(Harness& h, const std::string& name) {
+    engine::Node* target = nullptr;
+    if (!waitFor(h, 10, [&] {
+            target = reachableNamed(h, h.app().world().find("Canvas"), name);
+            return target != nullptr;
+        }))
+        return "nothing to tap: " + name;
+    return h.tap(target->path());
+}
+
 }  // namespace testing_support

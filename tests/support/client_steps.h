@@ -11,6 +11,9 @@
 #include "engine/json.h"
 #include "server/options.h"
 
+namespace engine {
+class Node;
+}
 namespace match {
 class GameField;
 }
@@ -56,5 +59,10 @@ void rollAndWriteFirstFree(Harness& h);
 engine::Json serverProfile(const std::string& baseUrl);
 // Closes the queued popups on the screen, one after the other, by their close buttons.
 void closePopups(Harness& h);
+// The first object named `name` at or below `root` that a tap would reach; nullptr without one.
+engine::Node* reachableNamed(Harness& h, engine::Node* root, const std::string& name);
+// Taps the first object named `name` on the canvas that a tap would reach, waiting up to 10 s
+// for one; the harness's error, or "nothing to tap: NAME".
+std::string tapReachable(Harness& h, const std::string& name);
 
 }  // namespace testing_support

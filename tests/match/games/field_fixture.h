@@ -312,6 +312,7 @@ public:
     ServerScript& server() { return *server_; }
     FakeSocial& social() { return *social_; }
     match::GameField& field() { return *field_; }
+    core::Profile& profile() { return *core::Profile::Instance(); }
     lobby::GameListScript& strip() { return *strip_; }
     engine::Node& root() { return *root_; }
 

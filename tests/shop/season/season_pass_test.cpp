@@ -232,24 +232,7 @@ TEST(SeasonPassOffer, BonusRollsOnlyAreCentredWithoutChips) {
     EXPECT_EQ(popup->find("Br")->rect().anchoredPosition().x, 0);
 }
 
-TEST(SeasonPassOffer, BuyingWaitsForTheGrantAndIgnoresFurtherTaps) {
-    SeasonRun run;
-    run.setSeason(std::chrono::hours(30), std::nullopt);
-    run.profile().payGroup = "g1";
-    engine::Node* popup = run.openOffer();
-    auto* offer = popup->get<shop::SeasonPassPromoPopupScript>();
-    run.tap(*popup->find("Buy Button"));
-    EXPECT_TRUE(offer->isBuying());
-    run.tap(*popup->find("Buy Button"));
-    EXPECT_EQ(countLines(run.log(), "Buying season pass."), 2);
-    EXPECT_EQ(countLines(run.log(), "click_inapp popup action_season_pass season_pass"), 1)
-        << "the second tap does nothing more";
-    run.seconds(0.5);
-    EXPECT_EQ(ui::Popups::top(), popup) << "the offer stays up";
-    EXPECT_EQ(run.closed, 0);
-}
-
-TEST(SeasonPassOffer, AGrantWithTheNewSeasonTurnsBuyIntoOkWhichCloses) {
+TEST(SeasonPassOffer, BuyGrantsThePassTillTheSeasonEndsAndTurnsIntoOkWhichCloses) {
     SeasonRun run;
     run.setSeason(std::chrono::hours(30), std::nullopt);
     run.profile().payGroup = "g1";
@@ -259,21 +242,20 @@ TEST(SeasonPassOffer, AGrantWithTheNewSeasonTurnsBuyIntoOkWhichCloses) {
     int onClose = 0;
     offer->OnClose = [&] { ++onClose; };
     run.tap(*popup->find("Buy Button"));
-    run.profile().payGroup = "changed later";
 
-    engine::Json season = engine::Json::object();
-    season.set("endTime", run.profile().season.get("endTime"));
-    season.set("passTill",
-               engine::Json(U::FormatServerDate(U::LocalNow() + std::chrono::hours(30))));
-    season.set("levels", *engine::Json::parse(R"([{"stars": 4, "free": true, "pass": false}])"));
-    shop::BuyItemInfo info;
-    info.extra = season;
-    offer->GrantPass(core::Config::Instance()->getShopItem("season_pass"), info);
     EXPECT_FALSE(offer->isBuying());
     EXPECT_TRUE(run.profile().IsSeasonPassActive());
-    EXPECT_TRUE(run.profile().season.get("levels")[0].getBool("free"));
+    EXPECT_EQ(run.profile().season.getText("passTill"), run.profile().season.getText("endTime"))
+        << "the pass runs to the season's end";
+    EXPECT_EQ(run.profile().season.get("levels")[0].getInt("stars"), 4) << "the progress stays";
+    EXPECT_EQ(run.profile().options.count("disableAds"), 0u) << "the pass does not end the ads";
     EXPECT_EQ(textAt(popup, "Buy Button/Text"), "OK");
-    EXPECT_EQ(countLines(run.log(), "buy_inapp popup action_season_pass season_pass g1 g2"), 1);
+    EXPECT_EQ(
+        countLines(run.log(), "Inapp event click_inapp popup action_season_pass season_pass g1 g2"),
+        1);
+    EXPECT_EQ(
+        countLines(run.log(), "Inapp event buy_inapp popup action_season_pass season_pass g1 g2"),
+        1);
 
     run.seconds(0.6);
     engine::Node* info_popup = ui::Popups::top();
@@ -288,22 +270,20 @@ TEST(SeasonPassOffer, AGrantWithTheNewSeasonTurnsBuyIntoOkWhichCloses) {
 
     run.tap(*popup->find("Buy Button"));
     EXPECT_EQ(countLines(run.log(), "Pass Active. Closing Popup."), 1);
+    EXPECT_EQ(countLines(run.log(), "Inapp event click_inapp"), 1) << "no second purchase";
     EXPECT_EQ(onClose, 1);
     run.seconds(0.5);
     EXPECT_EQ(run.closed, 1);
     EXPECT_EQ(ui::Popups::top(), nullptr);
 }
 
-TEST(SeasonPassOffer, AGrantWithoutARecordKeepsTheSeasonAndStillTells) {
+TEST(SeasonPassOffer, WithoutASeasonRecordTheGrantChangesNothingAndStillTells) {
     SeasonRun run;
-    run.setSeason(std::chrono::hours(30), std::nullopt);
-    engine::Json before = run.profile().season;
     engine::Node* popup = run.openOffer();
     auto* offer = popup->get<shop::SeasonPassPromoPopupScript>();
     run.tap(*popup->find("Buy Button"));
-    offer->GrantPass(core::Config::Instance()->getShopItem("season_pass"), {});
     EXPECT_FALSE(offer->isBuying());
-    EXPECT_EQ(run.profile().season.dump(), before.dump());
+    EXPECT_TRUE(run.profile().season.absent() || run.profile().season.isNull());
     EXPECT_EQ(textAt(popup, "Buy Button/Text"), storePrice());
     run.seconds(0.6);
     ASSERT_NE(ui::Popups::top(), popup);
@@ -318,7 +298,7 @@ TEST(SeasonPassOffer, WithThePassAlreadyActiveOrNoItemBuyDoesNotBuy) {
         run.tap(*popup->find("Buy Button"));
         run.seconds(0.5);
         EXPECT_EQ(run.closed, 1) << "an active pass closes the offer";
-        EXPECT_EQ(countLines(run.log(), "click_inapp"), 0);
+        EXPECT_EQ(countLines(run.log(), "Inapp event click_inapp"), 0);
     }
     {
         SeasonRun run(core::Main::MOBILE_SCENE, core::ReskinVersion::Blue,
@@ -329,7 +309,7 @@ TEST(SeasonPassOffer, WithThePassAlreadyActiveOrNoItemBuyDoesNotBuy) {
         EXPECT_EQ(textAt(popup, "Buy Button/Text"), "BUY") << "no price to show";
         run.tap(*popup->find("Buy Button"));
         EXPECT_FALSE(offer->isBuying());
-        EXPECT_EQ(countLines(run.log(), "click_inapp"), 0);
+        EXPECT_EQ(countLines(run.log(), "Inapp event click_inapp"), 0);
         run.seconds(0.5);
         EXPECT_EQ(ui::Popups::top(), popup);
     }

@@ -53,6 +53,10 @@ public:
     const ui::PopupTemplates& templates() const override { return templates_; }
     float safeTop() const override { return top; }
     void showShop(const std::string& category) override { shops.push_back(category); }
+    void showShopOver(const std::string& tab, engine::Node* toHide,
+                      std::function<void()>) override {
+        shops.push_back(toHide != nullptr ? tab : tab + " (over nothing)");
+    }
     float top = 0;
     std::vector<std::string> shops;
 
