@@ -253,8 +253,7 @@ bool GameField::ShowRatePopup() {
                         stored.rateLastClickedVersion.value_or("null"));
         if (stored.rateLastClickedVersion && !stored.rateLastClickedVersion->empty()) {
             engine::logInfo(
-                "ShowRatePopup is PlatformGP rateLastClickedVersion != null and != '', return "
-                "false");
+                "ShowRatePopup is PlatformGP rateLastClickedVersion != null and != '', return false");
             return false;
         }
     }

@@ -54,18 +54,24 @@ bool isGreen() {
     return core::Config::ReskinVersion() == core::ReskinVersion::Green;
 }
 
-// The configured season levels, one entry a level from level 0.
-engine::Json seasonLevels() {
-    core::Config* config = core::Config::Instance();
-    return config != nullptr ? config->data.get("season_pass").get("levels") : engine::Json();
-}
-
 engine::Json seasonPassItem() {
     core::Config* config = core::Config::Instance();
     return config != nullptr ? config->getShopItem("season_pass") : engine::Json();
 }
 
-bool passActive() {
+// "season_ends" and the time left to the season's end.
+std::string seasonEndsText(const core::DateTimeNullable& endTime) {
+    return core::Loc::str("season_ends", true) + U::GetTimeLeftString(endTime);
+}
+
+}  // namespace
+
+engine::Json SeasonLevels() {
+    core::Config* config = core::Config::Instance();
+    return config != nullptr ? config->data.get("season_pass").get("levels") : engine::Json();
+}
+
+bool SeasonPassActive() {
     core::Profile* profile = core::Profile::Instance();
     if (profile == nullptr) return false;
     try {
@@ -75,13 +81,6 @@ bool passActive() {
         return false;
     }
 }
-
-// "season_ends" and the time left to the season's end.
-std::string seasonEndsText(const core::DateTimeNullable& endTime) {
-    return core::Loc::str("season_ends", true) + U::GetTimeLeftString(endTime);
-}
-
-}  // namespace
 
 // --- SeasonPassProgressScript
 
@@ -119,7 +118,7 @@ void SeasonPassProgressScript::start() {
 }
 
 void SeasonPassProgressScript::SetLevel(int level) {
-    int last = static_cast<int>(seasonLevels().size()) - 1;
+    int last = static_cast<int>(SeasonLevels().size()) - 1;
     int shown = std::max(level, 1);
     // A configuration of one level or none has no level above 0 to work towards: keep 1 rather
     // than show 0 or a negative level.
@@ -215,7 +214,7 @@ void SeasonPassPromoPopupScript::Init(ui::PopupParams&) {
 
     std::int64_t br = 0;
     std::int64_t chips = 0;
-    for (const engine::Json& level : seasonLevels().items()) {
+    for (const engine::Json& level : SeasonLevels().items()) {
         engine::Json reward = level.get("pass");
         std::string type = reward.getText("type");
         if (type == "br") br += reward.getInt64("amount");
@@ -243,7 +242,7 @@ void SeasonPassPromoPopupScript::updateTimer() {
 void SeasonPassPromoPopupScript::OnBuyClick() {
     engine::logInfo("Buying season pass.");
     if (_isBuying) return;
-    if (passActive()) {
+    if (SeasonPassActive()) {
         engine::logInfo("Pass Active. Closing Popup.");
         if (OnClose) OnClose();
         engine::Node* close = node().find("Close Button");
@@ -271,7 +270,7 @@ void SeasonPassPromoPopupScript::GrantPass(const engine::Json& item, const BuyIt
     how.offer = "action_season_pass";
     how.groups = _payGroups;
     GrantGoods(item, info, how);
-    if (passActive())
+    if (SeasonPassActive())
         if (auto* loc = core::Localization::Instance())
             loc->localizeButton(U::fullPathToObject(&node()) + "/Buy Button", "button_ok", true);
 }

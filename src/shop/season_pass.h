@@ -36,6 +36,11 @@ class Text;
 
 namespace shop {
 
+// The configured season levels ("season_pass" "levels"); absent without a configuration.
+engine::Json SeasonLevels();
+// Whether the player holds the running season's pass; false when "passTill" is no server time.
+bool SeasonPassActive();
+
 class SeasonPassProgressScript : public engine::Component {
 public:
     static constexpr int kTicks = 10;

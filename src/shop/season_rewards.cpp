@@ -72,9 +72,7 @@ void localize(engine::Node& root, std::string_view path, const char* key) {
 
 // The configured season levels, level i at index i.
 std::vector<engine::Json> configLevels() {
-    core::Config* config = core::Config::Instance();
-    if (config == nullptr) return {};
-    engine::Json levels = config->data.get("season_pass").get("levels");
+    engine::Json levels = SeasonLevels();
     return levels.isArray() ? levels.items() : std::vector<engine::Json>();
 }
 
@@ -114,22 +112,11 @@ int currentStars() {
     return profile != nullptr && hasSeason() ? profile->SeasonLevelStars() : 0;
 }
 
-bool passActive() {
-    core::Profile* profile = core::Profile::Instance();
-    if (profile == nullptr) return false;
-    try {
-        return profile->IsSeasonPassActive();
-    } catch (const std::exception& e) {
-        engine::logWarning("Season rewards, passTill is no server time: {}", e.what());
-        return false;
-    }
-}
-
 // Reached, its free reward taken and, with the pass, its pass reward too.
 bool rewardsComplete(int level) {
     engine::Json entry = levelEntry(level);
     if (entry.absent() || !entry.getBool("free")) return false;
-    return !passActive() || entry.getBool("pass");
+    return !SeasonPassActive() || entry.getBool("pass");
 }
 
 // The owner of claims: the messenger lives as long as the run, so an answer is credited even
@@ -344,7 +331,7 @@ SeasonRewardItemScript* SeasonRewardsPopup::CreateRewardItem(int level, bool bef
     }
     bool belowLock = _lock && _itemBeforeLock && _itemBeforeLock->level < level;
     if (!belowLock) {
-        row->SetLocked(true, !passActive());
+        row->SetLocked(true, !SeasonPassActive());
         engine::Json entry = levelEntry(level);
         row->SetReceived(true, !entry.absent() && entry.getBool("pass"));
         row->SetReceived(false, !entry.absent() && entry.getBool("free"));
@@ -374,7 +361,7 @@ void SeasonRewardsPopup::UpdatePassButton() {
     }
     engine::Node* buttonNode = _seasonPassButton.get();
     auto* button = buttonNode != nullptr ? buttonNode->get<engine::Button>() : nullptr;
-    bool active = passActive();
+    bool active = SeasonPassActive();
     if (button != nullptr) button->setInteractable(!active);
     bool showHint = !active && isTablet();
     U::setActive(hint, showHint);
@@ -435,7 +422,7 @@ void SeasonRewardsPopup::UnlockRewardsIfAny(int level, bool instant) {
 
 void SeasonRewardsPopup::SetRewardItemLocked(SeasonRewardItemScript& row, bool locked) {
     row.SetDisabled(locked);
-    row.SetLocked(true, !locked && !passActive());
+    row.SetLocked(true, !locked && !SeasonPassActive());
 }
 
 void SeasonRewardsPopup::HighlightReward(SeasonRewardItemScript& row, int level) {
@@ -450,7 +437,7 @@ void SeasonRewardsPopup::HighlightReward(SeasonRewardItemScript& row, int level)
         row.LockedFadeOut(false);
         row.SetHighlighted(false, true);
     }
-    if (passActive() && !passTaken) {
+    if (SeasonPassActive() && !passTaken) {
         row.LockedFadeOut(true);
         row.SetHighlighted(true, true);
     }
@@ -529,7 +516,7 @@ void SeasonRewardsPopup::OnRewardRefused() {
 
 void SeasonRewardsPopup::OnBuySeasonPass() {
     ui::Snd::click();
-    if (passActive()) return;
+    if (SeasonPassActive()) return;
     ui::Popups::ShowSeasonPassPromoPopup(
         [self = engine::Handle<SeasonRewardsPopup>(this)] {
             if (SeasonRewardsPopup* popup = self.get()) {
