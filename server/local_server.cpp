@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "server/form_text.h"
+#include "server/stats_endpoint.h"
 
 namespace server {
 namespace {
@@ -29,6 +30,7 @@ struct LocalServer::Http {
     std::uint64_t releases = 0;
     int holding = 0;
     bool stopping = false;
+    std::unique_ptr<StatsEndpoint> stats;
 
     // Closes the connection before the answer is complete: the client sees a broken transfer.
     static void drop(httplib::Response& res) {
@@ -123,6 +125,16 @@ bool LocalServer::start() {
     h.listener.Post("/server.php", commands);
     h.listener.Get("/config", [&game](const httplib::Request&, httplib::Response& res) {
         res.set_content(game.content().configText(), kJson);
+    });
+    // The publisher statistics service's stand-in: signed form POSTs.
+    h.stats = std::make_unique<StatsEndpoint>(game.options(), game.log());
+    h.listener.Post(kStatsPath, [&h](const httplib::Request& req, httplib::Response& res) {
+        Fields fields;
+        if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+            fields = parseForm(req.body);
+        StatsAnswer answer = h.stats->answer(fields);
+        res.status = answer.status;
+        res.set_content(answer.body, kJson);
     });
     h.listener.Get(R"(/avatars/([a-z0-9_-]+)\.png)",
                    [&game](const httplib::Request& req, httplib::Response& res) {

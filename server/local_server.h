@@ -2,6 +2,7 @@
 // The game server on a loopback port: "/server.php" (GET, or a form POST) for the commands,
 // "/config" for the configuration document (any query ignored), "/avatars/NAME.png" for our
 // pictures and "/image_proxy.php?url=..." for the same pictures only; any other host is refused.
+// "/stats" (signed form POSTs) stands in for the publisher statistics service.
 //
 // One object, one port. start() binds 127.0.0.1 (never another interface) and serves from a
 // thread pool until stop() or destruction. Safe to use from one thread; the server behind it may

@@ -37,6 +37,8 @@ struct Options {
     // After how many moves of a player (made while none of their offers runs) the next offer
     // rides on a move's answer; 0 grants none.
     int offerEveryMoves = 40;
+    // The secret that signs the statistics endpoint's requests; empty: the build's.
+    std::string statsSecret;
     LogFn log;  // default: standard error
 };
 

@@ -40,8 +40,9 @@ public:
 
     Reply call(std::string_view command, const Fields& params);
 
-    // Immutable after opening: any thread may read it.
+    // Immutable after opening: any thread may read them.
     const Content& content() const { return content_; }
+    const Options& options() const { return options_; }
     ServerLog& log() { return *log_; }
     // The address that pictures in records point to ("http://127.0.0.1:PORT").
     void setBaseUrl(std::string url);

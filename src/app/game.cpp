@@ -18,6 +18,7 @@
 #include "match/game_field.h"
 #include "services/ads_helper.h"
 #include "services/attribution_helper.h"
+#include "services/orvane_stats.h"
 #include "services/social_setup.h"
 
 namespace app {
@@ -100,6 +101,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         app_->resources(), *registry_,
         engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
     services::AdsHelper::Ensure();  // the run's ads controller, kept across scenes
+    // The publisher's statistics: the Quillmoor edition reports to its publisher.
+    if (options_.edition == EditionId::Quillmoor) services::NV::OrvaneStats::Ensure();
     core::Main::hooks().markOldUserFromPreferences = &match::GameField::MarkOldUserFromPreferences;
     core::Main::hooks().attributionInit = &services::AttributionHelper::Init;
     // The first scene starts the run and asks for the phone or the tablet scene by name.

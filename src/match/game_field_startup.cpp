@@ -32,6 +32,7 @@
 #include "sdk/analytics.h"
 #include "sdk/services.h"
 #include "services/ads_helper.h"
+#include "services/orvane_stats.h"
 #include "shop/offers.h"
 #include "ui/hub.h"
 #include "ui/popups.h"
@@ -183,6 +184,7 @@ void GameField::start() {
     // The scene may put the screen's root after this object; by the first frame it stands.
     if (!gameField) gameField = find("GameField");
     processResolution();
+    services::OrVaneHelper::trackAppStart();
     sdk::services().analytics().start();
     MarkOldUserFromPreferences();
     ClearGameField();

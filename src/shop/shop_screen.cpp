@@ -17,6 +17,7 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "engine/toggle.h"
+#include "services/ads_helper.h"
 #include "shop/promo_popups.h"
 #include "shop/shop_item.h"
 #include "shop/shop_look.h"
@@ -301,6 +302,13 @@ void ShopScript::UpdateTabButtons(const std::string& tab) {
     if (!look::phone() && br != nullptr) U::setX(&br->node(), vipShown ? 2 : 55);
 }
 
+void ShopScript::UpperRightClick() {
+    engine::logInfo("Upper Right Click");
+    const core::Profile* profile = core::Profile::Instance();
+    if (profile != nullptr && profile->freeFromAds()) return;
+    if (services::AdsHelper* ads = services::AdsHelper::Instance()) ads->ShowInterstitial("cheat");
+}
+
 // --- Buying.
 
 void ShopScript::ItemClick(const std::string& id) {
@@ -362,6 +370,9 @@ void ShopScript::registerContent(engine::ContentRegistry& registry) {
         auto* toggle = source.get<engine::Toggle>();
         if (toggle != nullptr && !toggle->isOn()) return;
         if (auto* shop = source.getInParents<ShopScript>()) shop->OnTabClick(tab);
+    });
+    registry.handler("Shop.UpperRightClick", [](engine::Node& source, const std::string&) {
+        if (auto* shop = source.getInParents<ShopScript>()) shop->UpperRightClick();
     });
     ShopItemScript::registerContent(registry);
     ShopTabButtonScript::registerContent(registry);

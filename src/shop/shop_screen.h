@@ -62,6 +62,9 @@ public:
     void ShowTab(const std::string& tab);
     // The tab buttons' handler: the click, then ShowTab.
     void OnTabClick(const std::string& tab);
+    // The developers' spot in the upper right corner: a test interstitial at placement "cheat",
+    // unless the player is free from ads; the ads controller's own rules still apply.
+    void UpperRightClick();
     // A buy tap on the cell or card of item `id`; an id the configuration lacks does nothing.
     void ItemClick(const std::string& id);
     // The header counters, written and laid out.
