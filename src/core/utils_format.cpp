@@ -94,6 +94,10 @@ std::string timePattern(const char* key, std::int64_t a, std::int64_t b) {
 
 }  // namespace
 
+std::string FormatUpperWithNumber(std::string_view key, std::int64_t number) {
+    return FormatPattern(Loc::str(key, true), {std::to_string(number)});
+}
+
 std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> args) {
     const std::vector<std::string_view> values(args);
     std::string out;

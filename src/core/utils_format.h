@@ -28,6 +28,9 @@ inline constexpr std::string_view kGroupSeparator = "\xE2\x80\x86";
 // such argument, or that is not closed, stays as written.
 std::string FormatPattern(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// The upper-case localised text of `key` with `number` in decimal for its "{0}".
+std::string FormatUpperWithNumber(std::string_view key, std::int64_t number);
+
 // A counter that must stay short: in full below 10,000 (negative numbers too); from 10,000 the
 // thousands, U+2006 and the last three digits ("12 005"), or the thousand pattern when
 // `shortenTenToursands`; from 100,000 the thousand, million and billion patterns.

@@ -55,10 +55,6 @@ void fileOffer(const std::string& key, const engine::Json& record) {
     }
 }
 
-std::string withNumber(std::string_view key, std::int64_t number) {
-    return U::FormatPattern(core::Loc::str(key, true), {std::to_string(number)});
-}
-
 void markDailyBonusMessageSeen() {
     if (auto* messenger = core::net::ServerMessenger::Instance())
         messenger->addRequest(core::net::ServerRequest::make("markDailyBonusMessageSeen"));
@@ -222,9 +218,9 @@ void GameField::CheckAndShowDailyBonus() {
         std::int64_t bonus =
             config == nullptr ? 0
                               : config->data.get("dailyBonus").get("chips").toInt64().value_or(0);
-        ui::Popups::showInfoPopup(core::Loc::str("dailyBonus_title", true),
-                                  core::Loc::str("dailyBonus_text_2", true),
-                                  withNumber("dailyBonus_chips", bonus), std::nullopt);
+        ui::Popups::showInfoPopup(
+            core::Loc::str("dailyBonus_title", true), core::Loc::str("dailyBonus_text_2", true),
+            U::FormatUpperWithNumber("dailyBonus_chips", bonus), std::nullopt);
         profile->options.erase("showDailyBonus");
         markDailyBonusMessageSeen();
     }
@@ -233,9 +229,10 @@ void GameField::CheckAndShowDailyBonus() {
             auto it = profile->vipBonus->find(key);
             return it == profile->vipBonus->end() ? 0 : it->second;
         };
-        ui::Popups::showInfoPopup(
-            core::Loc::str("vip_bonus", true), core::Loc::str("vipBonus_text", true),
-            withNumber("vipBonus_chips", value("chips")), withNumber("vipBonus_br", value("br")));
+        ui::Popups::showInfoPopup(core::Loc::str("vip_bonus", true),
+                                  core::Loc::str("vipBonus_text", true),
+                                  U::FormatUpperWithNumber("vipBonus_chips", value("chips")),
+                                  U::FormatUpperWithNumber("vipBonus_br", value("br")));
         profile->vipBonus.reset();
         markDailyBonusMessageSeen();
     }

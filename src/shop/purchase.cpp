@@ -24,10 +24,6 @@ namespace {
 
 constexpr int kVipDays = 30;
 
-std::string withNumber(std::string_view key, std::int64_t number) {
-    return U::FormatPattern(core::Loc::str(key, true), {std::to_string(number)});
-}
-
 // The delivered amount of the item, before a VIP's purchase bonus.
 std::int64_t deliveredAmount(const engine::Json& item) {
     const core::Config* config = core::Config::Instance();
@@ -128,8 +124,8 @@ Granted GrantGoods(const engine::Json& item, const BuyItemInfo& info, const Gran
     }
 
     std::optional<std::string> chipsLine, brLine;
-    if (info.chBonus > 0) chipsLine = withNumber("vipBonus_chips", info.chBonus);
-    if (info.brBonus > 0) brLine = withNumber("vipBonus_br", info.brBonus);
+    if (info.chBonus > 0) chipsLine = U::FormatUpperWithNumber("vipBonus_chips", info.chBonus);
+    if (info.brBonus > 0) brLine = U::FormatUpperWithNumber("vipBonus_br", info.brBonus);
     std::int64_t amount = WholeAmount(item, "amount");
     std::optional<std::string> message;
     bool skipQueue = how.skipQueue;
@@ -148,10 +144,11 @@ Granted GrantGoods(const engine::Json& item, const BuyItemInfo& info, const Gran
                                    {std::to_string(br), std::to_string(ch)});
     } else if (good == "bonus_roll") {
         profile->AddPowerUp("bonus_roll", static_cast<int>(amount));
-        message = withNumber("info_purchasedBonusRolls_message", amount - info.brBonus);
+        message =
+            U::FormatUpperWithNumber("info_purchasedBonusRolls_message", amount - info.brBonus);
     } else if (good == "chips" && how.chipsGranted) {
         profile->chips += amount;
-        message = withNumber("info_purchasedChips_message", amount - info.chBonus);
+        message = U::FormatUpperWithNumber("info_purchasedChips_message", amount - info.chBonus);
     } else if (good == "subscription") {
         profile->UpdateVipStatus(VipStatusRecord(id));
         profile->vipId = id;

@@ -337,10 +337,7 @@ void ShopScript::GrantItem(const engine::Json& item, const BuyItemInfo& info) {
     how.groups = _payGroups;
     GrantGoods(item, info, how);
     if (item.getText("good") == "subscription") {
-        U::setActive(_adsText.get(), true);
-        if (engine::Text* ads = look::textIn(_adsText.get()))
-            ads->setText(U::FormatPattern(core::Loc::str("vip_purchases_increased", true),
-                                          {std::to_string(WholeAmount(item, "purchases_bonus"))}));
+        showVipLine(item);
         // A player already free of ads had no line: the list makes room for the VIP's.
         if (!look::quillmoor()) placeHeader(listParent());
     } else {
@@ -348,6 +345,13 @@ void ShopScript::GrantItem(const engine::Json& item, const BuyItemInfo& info) {
     }
     UpdateTopCounters();
     OnPowerUpsChange();
+}
+
+void ShopScript::showVipLine(const engine::Json& vipItem) {
+    U::setActive(_adsText.get(), true);
+    if (engine::Text* ads = look::textIn(_adsText.get()))
+        ads->setText(U::FormatUpperWithNumber("vip_purchases_increased",
+                                              WholeAmount(vipItem, "purchases_bonus")));
 }
 
 void ShopScript::GrantCrystals(const engine::Json& item) {

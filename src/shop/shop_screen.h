@@ -113,6 +113,8 @@ private:
     engine::Node* listParent() const;
     // Places the header lines and the list by the lines that show (Blue and Green).
     void placeHeader(engine::Node* list);
+    // The line under the header tells the purchase bonus of the VIP item.
+    void showVipLine(const engine::Json& vipItem);
     void fitListHeight();
     // One record of the list: its delimiter (phones), its cell or card, its place.
     void addItem(engine::Node& list, const engine::Json& item, const std::string& listName,

@@ -127,13 +127,7 @@ void ShopScript::ShowTab(const std::string& tab) {
     const Config* config = Config::Instance();
     if (profile != nullptr && profile->vipId && config != nullptr) {
         engine::Json vip = config->getShopItem(*profile->vipId);
-        if (!vip.absent()) {
-            U::setActive(_adsText.get(), true);
-            if (engine::Text* ads = look::textIn(_adsText.get()))
-                ads->setText(
-                    U::FormatPattern(Loc::str("vip_purchases_increased", true),
-                                     {std::to_string(WholeAmount(vip, "purchases_bonus"))}));
-        }
+        if (!vip.absent()) showVipLine(vip);
     }
     if (!look::quillmoor()) placeHeader(list);
 

@@ -44,8 +44,7 @@ int globalsInt(const char* key) {
 
 // The configured minutes without ads after a watched video, put in for "{0}" of the key's text.
 std::string withAdsOffMinutes(std::string_view key) {
-    return U::FormatPattern(core::Loc::str(key, true),
-                            {std::to_string(globalsInt("minutesToDisableAds"))});
+    return U::FormatUpperWithNumber(key, globalsInt("minutesToDisableAds"));
 }
 
 void localizeButton(engine::Node& root, std::string_view path, std::string_view key) {
