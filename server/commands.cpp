@@ -15,6 +15,7 @@ Commands standardCommands() {
     addChipsCommands(c);
     addTournamentCommands(c);
     addShopCommands(c);
+    addMessageCommands(c);
     return c;
 }
 

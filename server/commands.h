@@ -46,6 +46,7 @@ void addTournamentCommands(Commands& commands);  // getTournament, getTournament
                                                  // processTournamentTokens
 void addShopCommands(Commands& commands);        // trackEvent, getSeasonReward,
                                                  // markDailyBonusMessageSeen
+void addMessageCommands(Commands& commands);     // sendMessage
 
 // Every command this server answers.
 Commands standardCommands();

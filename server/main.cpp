@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     cli.add_option("--chips-wait", o.chipsMatchWaitSeconds,
                    "seconds a chips match waits for a player with the same bet (default 5)")
         ->check(CLI::Range(0, 24 * 3600));
+    cli.add_flag("--demo-games", o.demoGames,
+                 "deal the promotional video's two games to the first new player");
     cli.add_option("--stats-secret", o.statsSecret,
                    "the secret that signs statistics requests (default: the build's)");
     try {

@@ -39,6 +39,8 @@ struct Options {
     int offerEveryMoves = 40;
     // The secret that signs the statistics endpoint's requests; empty: the build's.
     std::string statsSecret;
+    // Deals the promotional video's two games to the first new player, in place of the tutorial.
+    bool demoGames = false;
     LogFn log;  // default: standard error
 };
 

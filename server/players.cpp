@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "server/demo_games.h"
 #include "server/matching.h"
 
 namespace server {
@@ -39,7 +40,10 @@ User& newPlayer(Context& ctx) {
     u.created = ctx.now;
     insertUser(ctx.db, u);
     User& player = ctx.adopt(std::move(u));
-    if (std::int64_t rival = drawRival(ctx)) startGame(ctx, player.id, rival, true);
+    if (std::int64_t rival = drawRival(ctx)) {
+        if (!ctx.options.demoGames || !dealDemoGames(ctx, player.id, rival))
+            startGame(ctx, player.id, rival, true);
+    }
     ctx.log.info("Server signIn: new player, user = " + std::to_string(player.id));
     return player;
 }

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-constexpr int kLayout = 4;
+constexpr int kLayout = 5;
 
 constexpr const char* kTables = R"sql(
 CREATE TABLE users(
@@ -167,6 +167,19 @@ CREATE TABLE IF NOT EXISTS tracked_events(
 CREATE INDEX IF NOT EXISTS tracked_events_by_user ON tracked_events(user_id, id);
 )sql";
 
+// What the fourth layout lacks: the chat messages between players.
+constexpr const char* kMessages = R"sql(
+CREATE TABLE IF NOT EXISTS messages(
+  id INTEGER PRIMARY KEY,
+  user_from INTEGER NOT NULL REFERENCES users(id),
+  user_to INTEGER NOT NULL REFERENCES users(id),
+  time INTEGER NOT NULL,
+  message TEXT NOT NULL,
+  smiles TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX IF NOT EXISTS messages_by_addressee ON messages(user_to, id);
+)sql";
+
 // Server-side rivals: a name, an avatar, a level and an experience within that level's span of
 // content/server/config.json, so that their profile cards show a sensible bar.
 struct Rival {
@@ -230,7 +243,8 @@ void createSchema(Database& db, std::int64_t nowMs) {
         }
         db.exec(kTournaments);
         db.exec(kShop);
-        db.exec("PRAGMA user_version = 4");
+        db.exec(kMessages);
+        db.exec("PRAGMA user_version = 5");
         db.exec("COMMIT");
     } catch (...) {
         db.exec("ROLLBACK");

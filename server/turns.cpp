@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "server/demo_games.h"
 #include "server/results.h"
 #include "server/rival_play.h"
 #include "server/tournaments.h"
@@ -66,6 +67,7 @@ std::string rollDice(Context& ctx, Game& game, User& player, const RollAsk& ask)
         game.dice.assign(5, 0);
     }
     auto script = tutorialFaces(game, player, game.tries + 1);
+    if (!script && ctx.options.demoGames) script = demoFaces(game, player.id, game.tries + 1);
     for (std::size_t i = 0; i < 5; ++i) {
         if (!thrown[i]) continue;
         game.dice[i] = script && !ctx.dice.hasQueued() ? (*script)[i] : ctx.dice.next();

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <ostream>
 
+#include "client_run.h"
 #include "config_scene.h"
+#include "demo.h"
 #include "localization_tools.h"
+#include "test_screens.h"
 
 namespace dev {
 namespace {
@@ -14,7 +17,8 @@ namespace {
 int help(const std::vector<std::string>&, std::ostream& out, std::ostream&);
 
 int locExport(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return exportSheet(args[0], args[1], out, err);
+    // The Dutch language file's own name, in the current folder, unless told otherwise.
+    return exportSheet(args[0], args.size() > 1 ? args[1] : "localization_du.txt", out, err);
 }
 
 int locCompare(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -24,12 +28,25 @@ int locCompare(const std::vector<std::string>& args, std::ostream& out, std::ost
 // A new tool is one line here.
 constexpr Subcommand kSubcommands[] = {
     {"help", "", 0, 0, "lists the subcommands", help},
-    {"loc-export", "SHEET.csv OUT_FILE", 2, 2,
-     "writes the Dutch language file OUT_FILE (a new file) from the texts' sheet", locExport},
+    {"loc-export", "SHEET.csv [OUT_FILE]", 1, 2,
+     "writes the Dutch language file (a new file; default localization_du.txt) from the texts' "
+     "sheet",
+     locExport},
     {"loc-compare", "SHEET.csv LANGUAGE_FILE", 2, 2,
      "lists the keys of LANGUAGE_FILE that the texts' sheet lacks", locCompare},
     {"config", "[APP_ID]", 0, 1,
      "shows the analytics keys the build holds for APP_ID (default gp_free)", printConfig},
+    {"demo", kRunFlagsUsage, 0, 9,
+     "plays the promotional demo against the local server (--shot DIR: pictures, off-screen)",
+     runDemo},
+    {"popup", "NAME [FLAGS]", 1, 10,
+     "opens a test popup over the match screen: rate, tournament-result, single-lost, "
+     "single-won, single-draw, input-test, debug-console (FLAGS as for demo; --shot PNG)",
+     popupCommand},
+    {"scene", "NAME [FLAGS]", 1, 10,
+     "opens a test scene in place of the game: games-list, stats (FLAGS as for demo; "
+     "--shot PNG)",
+     sceneCommand},
 };
 
 std::string usageLine(const Subcommand& command) {

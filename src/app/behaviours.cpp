@@ -1,6 +1,7 @@
 #include "app/behaviours.h"
 
 #include "core/main.h"
+#include "devscenes/devscenes_content.h"
 #include "engine/app.h"
 #include "engine/content.h"
 #include "engine/node.h"
@@ -33,6 +34,7 @@ void registerBehaviours(engine::ContentRegistry& registry) {
     lobby::registerLobbyContent(registry);
     match::GameField::registerContent(registry);
     registry.component("AdsHelper", services::AdsHelper::fromContent);
+    devscenes::registerContent(registry);
     // "Sound.Play(roll)": plays a sound of the content folder, unless the player switched
     // sound off.
     registry.handler("Sound.Play", [](engine::Node& source, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include <chrono>
 #include <functional>
 
 #include "app/behaviours.h"
@@ -85,7 +86,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
         auto* link = node->add<LocalServerLink>();
         app_->world().addRoot(std::move(node));
         if (link->start(options_.dataDir / "server", options_.contentDir / "server", options_.seed,
-                        options_.simulatedClock))
+                        options_.simulatedClock, options_.demo || options_.demoGames))
             core::Config::SetServerBaseUrl(link->baseUrl());
     } else {
         core::Config::SetServerBaseUrl(options_.server);
@@ -99,7 +100,7 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerBehaviours(*registry_);
     app_->setContent(std::make_unique<engine::Content>(
         app_->resources(), *registry_,
-        engine::ContentOptions{options_.tablet, editionName(options_.edition)}));
+        engine::ContentOptions{options_.tablet, editionName(options_.edition), options_.demo}));
     services::AdsHelper::Ensure();  // the run's ads controller, kept across scenes
     // The publisher's statistics: the Quillmoor edition reports to its publisher.
     if (options_.edition == EditionId::Quillmoor) services::NV::OrvaneStats::Ensure();
@@ -113,7 +114,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
                                                      : "scenes/phone.xml");
         core::Main::setActiveScene(scene);
     };
-    app_->content().loadScene(app_->world(), "scenes/main.xml");
+    app_->content().loadScene(app_->world(),
+                              options_.scene.empty() ? "scenes/main.xml" : options_.scene);
 }
 
 Game::~Game() {
@@ -124,6 +126,31 @@ Game::~Game() {
 
 void Game::frame() {
     app_->frame();
+}
+
+void Game::settledFrame() {
+    app_->makeCurrent();
+    auto& downloads = app_->downloads();
+    auto start = std::chrono::steady_clock::now();
+    while (downloads.busy() &&
+           std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1000)) {
+        if (downloads.waitForActivity(20)) break;
+    }
+    app_->frame();
+}
+
+std::string Game::shot(const std::filesystem::path& file) {
+    app_->world().markDirty();
+    app_->rasteriseNextFrame();
+    settledFrame();
+    engine::Pixels pixels = backend_->graphics().readPixels();
+    if (file.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(file.parent_path(), ec);
+    }
+    if (!backend_->images().encodePng(pixels, file.string()))
+        return "cannot write " + file.string();
+    return {};
 }
 
 int Game::run() {

@@ -34,6 +34,12 @@ struct GameOptions {
     std::string server;
     std::string locale;
     std::uint64_t seed = 1;
+    // Records the promotional demo: the content's "demo:" settings apply and the local server
+    // deals the two demo games.
+    bool demo = false;
+    // The local server deals the two demo games to the new player in place of the tutorial.
+    bool demoGames = false;
+    std::string scene;  // a test scene to open in place of the game
     // Carries the downloads; the real one when empty.
     std::unique_ptr<engine::Transport> transport;
 };
@@ -53,7 +59,12 @@ public:
     const GameOptions& options() const { return options_; }
 
     void frame();
+    // One frame of a run on the simulated clock: a transfer under way holds the clock first, for
+    // up to one real second, so that the run's time does not race ahead of its server.
+    void settledFrame();
     int run();
+    // Draws a fresh frame and writes it as a PNG; an error text, empty on success.
+    std::string shot(const std::filesystem::path& file);
 
 private:
     GameOptions options_;

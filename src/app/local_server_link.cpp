@@ -9,12 +9,13 @@ namespace app {
 
 bool LocalServerLink::start(const std::filesystem::path& dataDir,
                             const std::filesystem::path& contentDir, std::uint64_t seed,
-                            bool followRunClock) {
+                            bool followRunClock, bool demoGames) {
     engine::App& run = *node().world()->app();
     server::Options o;
     o.dataDir = dataDir;
     o.contentDir = contentDir;
     o.seed = seed;
+    o.demoGames = demoGames;
     o.log = log_.sink();
     if (followRunClock) {
         clock_.emplace(run.clock().wallMillis());

@@ -15,9 +15,10 @@ namespace app {
 
 class LocalServerLink : public engine::Component {
 public:
-    // Starts the server on the given folders; false (logged) when it cannot listen.
+    // Starts the server on the given folders, dealing the demo games when asked; false (logged)
+    // when it cannot listen.
     bool start(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir,
-               std::uint64_t seed, bool followRunClock);
+               std::uint64_t seed, bool followRunClock, bool demoGames = false);
     std::string baseUrl() const { return server_ ? server_->baseUrl() : std::string(); }
 
     void update(float dt) override;

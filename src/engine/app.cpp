@@ -132,7 +132,8 @@ void App::frame() {
     if (world_->dirty()) {
         world_->clearDirty();
         renderer_->build(*world_);
-        renderer_->submit(options_.clearColor);
+        if (rasterising_ || rasteriseOnce_) renderer_->submit(options_.clearColor);
+        rasteriseOnce_ = false;
     }
 }
 

@@ -110,6 +110,10 @@ public:
     Insets safeInsets() const;
     // Anything still moving: tweens, routines or transfers.
     bool busy() const;
+    // An off-screen run that nobody looks at may build its draw list (what taps hit) without
+    // rasterising it; a picture asks for the next frame's pixels.
+    void setRasterising(bool on) { rasterising_ = on; }
+    void rasteriseNextFrame() { rasteriseOnce_ = true; }
 
 private:
     class Scope;
@@ -135,6 +139,8 @@ private:
     bool quit_ = false;
     int exitCode_ = 0;
     bool paused_ = false;
+    bool rasterising_ = true;
+    bool rasteriseOnce_ = false;
 };
 
 }  // namespace engine

@@ -13,8 +13,9 @@
 //   <style name="title" font="bold" size="40"/>   defaults for elements that say style="title"
 //   <styles file="styles/common.xml"/>            the styles of another file
 // Any attribute may be given per device or edition beside its plain form: phone:x, tablet:x,
-// blue:sprite, green:sprite, quillmoor:sprite (edition over device over plain), in styles too. An
-// unknown tag, attribute, behaviour, handler or sprite is a ContentError naming the file and line.
+// blue:sprite, green:sprite, quillmoor:sprite (edition over device over plain), in styles too;
+// demo:x speaks over all of them in a run that records the promotional demo. An unknown tag,
+// attribute, behaviour, handler or sprite is a ContentError naming the file and line.
 
 #include <functional>
 #include <map>
@@ -62,6 +63,7 @@ private:
 struct ContentOptions {
     bool tablet = false;
     std::string edition = "blue";
+    bool demo = false;  // the promotional demo's run: "demo:" attributes apply
 };
 
 class Content;

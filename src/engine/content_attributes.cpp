@@ -1,5 +1,6 @@
 // The attributes of one content element, as component factories read them.
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,7 +55,16 @@ float Attributes::number(std::string_view name, float fallback) {
 }
 
 int Attributes::integer(std::string_view name, int fallback) {
-    return static_cast<int>(std::lround(number(name, static_cast<float>(fallback))));
+    auto v = get(name);
+    if (!v) return fallback;
+    // Whole numbers are read exactly: a float holds integers only up to 2^24.
+    int whole = 0;
+    const char* end = v->data() + v->size();
+    if (auto [at, ec] = std::from_chars(v->data(), end, whole); ec == std::errc() && at == end)
+        return whole;
+    auto n = numbers(*v);
+    if (n.size() != 1) fail("'" + *v + "' is not a number for " + std::string(name));
+    return static_cast<int>(std::lround(n[0]));
 }
 
 bool Attributes::flag(std::string_view name, bool fallback) {

@@ -32,9 +32,9 @@ struct Content::Builder {
     }
 
     // The element's attributes with device and edition forms resolved and styles filled in.
-    // The plain name of an attribute and how strongly it speaks for this run (2 edition, 1
-    // device, 0 plain), or nothing when it is for another device or edition. "with:" names a
-    // template parameter (rank -1).
+    // The plain name of an attribute and how strongly it speaks for this run (3 demo, 2 edition,
+    // 1 device, 0 plain), or nothing when it is for another device or edition or for the demo in
+    // another run. "with:" names a template parameter (rank -1).
     std::optional<std::pair<std::string, int>> resolve(const std::string& raw,
                                                        const std::string& where) const {
         auto colon = raw.find(':');
@@ -42,6 +42,7 @@ struct Content::Builder {
         std::string prefix = raw.substr(0, colon), name = raw.substr(colon + 1);
         if (prefix == "with") return std::pair{name, -1};
         const auto& o = content.options();
+        if (prefix == "demo") return o.demo ? std::optional(std::pair{name, 3}) : std::nullopt;
         bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes), prefix) !=
                       std::end(kDevicePrefixes);
         bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes),

@@ -22,6 +22,8 @@
 //   game_field_lobby.cpp       opening the lobbies and carrying out what they ask for
 //   game_field_powerups.cpp    the fifth roll, the turn reset and the roll for a video
 //   game_field_tutorial.cpp    the first-game tutorial and the tip to start another game
+//   game_field_video_bot.cpp   the promotional demo's scripted performance
+//   game_field_tests.cpp       test popups with canned parameters
 //
 // Every server answer is checked against the game it was sent for: an answer that arrives after
 // another game was opened changes nothing on the screen. Main thread only.
@@ -122,7 +124,7 @@ public:
     float uiSafeTop = 0;
     float uiSafeBottom = 0;
 
-    // --- Editor-set pictures and demo settings.
+    // --- Editor-set pictures and demo settings (the switch: "isVideoBotEnabled" in content).
     std::string die1 = "die_1", die2 = "die_2", die3 = "die_3", die4 = "die_4", die5 = "die_5",
                 die6 = "die_6";
     std::string BriselFont;  // the Quillmoor edition's font family
@@ -346,6 +348,26 @@ public:
     // Queues the rate popup unless the player has rated; true when queued.
     bool ShowRatePopup();
 
+    // --- The promotional demo (game_field_video_bot.cpp). With the content's demo switch on, a
+    // loaded demo game starts a scripted performance: a finger taps the controls and each tap
+    // runs the handler a real tap would.
+    void startVideoBot_vantor();
+    void startVideoBot_straight();
+    void startVideoBot_menu();
+    void startVideoBot_showFinalScreen();
+    // Heard by the developers' tools: each tap of the demo's finger as its handler runs, with the
+    // object tapped.
+    std::function<void(engine::Node& target)> onVideoBotTap;
+
+    // --- Test popups with canned parameters, for test scenes and the developers' tools
+    // (game_field_tests.cpp); nothing in the game calls them.
+    void TestRatePopup();
+    void TestTournamentResultPopup();
+    void TestSingleResultPopup(int result);
+    void showInputTest();
+    void TestPopups() {}
+    engine::Template inputTestTemplate;
+
     // Content: the tag "GameField" and the handlers "GameField.RollButtonClick" and the like.
     static void registerContent(engine::ContentRegistry& registry);
     static void fromContent(engine::Node& node, engine::Attributes& attributes);
@@ -415,6 +437,12 @@ private:
     void restoreFromLobby();
     // The match screen's games strip, or nullptr while it is hidden or absent.
     lobby::GameListScript* gamesStrip() const;
+
+    // The demo: starts a script when the loaded game is a demo game chosen afresh; the game whose
+    // script started last; the score table's scroll target.
+    void startVideoBotIfDemoGame();
+    int _videoBotGameId = -1;
+    float videoBotScrollTarget() const;
 
     // The chips matchmaking poll.
     engine::RoutineHandle _matchGameChipsRoutine;

@@ -160,6 +160,7 @@ void GameField::OnLoadGame(bool showLoadingIndicator) {
     CheckAndShowDailyBonus();
     _justShownVideo = false;
     engine::logInfo("isVideoBotEnabled = {}, game.id = {}", _isVideoBotEnabled, game->id);
+    startVideoBotIfDemoGame();
 }
 
 // --- Polling the game on the screen.

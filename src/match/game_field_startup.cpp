@@ -28,6 +28,7 @@
 #include "engine/text.h"
 #include "engine/world.h"
 #include "match/game_field.h"
+#include "match/game_field_tests.h"
 #include "match/match_widgets.h"
 #include "sdk/analytics.h"
 #include "sdk/services.h"
@@ -92,6 +93,7 @@ void GameField::registerContent(engine::ContentRegistry& registry) {
     addHandler(registry, "GameField.OnSeasonPassClick",
                [](GameField& f, engine::Node&) { f.OnSeasonPassClick(); });
     registerMatchWidgets(registry);
+    registerTestPopupHandlers(registry);
 }
 
 void GameField::fromContent(engine::Node& node, engine::Attributes& attributes) {
@@ -103,6 +105,15 @@ void GameField::fromContent(engine::Node& node, engine::Attributes& attributes) 
     field->die5 = attributes.text("die5", field->die5);
     field->die6 = attributes.text("die6", field->die6);
     field->BriselFont = attributes.text("briselFont", field->BriselFont);
+    field->_isVideoBotEnabled = attributes.flag("isVideoBotEnabled", field->_isVideoBotEnabled);
+    field->isVideoBot_3x2 = attributes.flag("isVideoBot3x2", field->isVideoBot_3x2);
+    field->videoBot_timeScale = attributes.number("videoBotTimeScale", field->videoBot_timeScale);
+    field->VideoBotGameId_Vantor =
+        attributes.integer("videoBotGameIdVantor", field->VideoBotGameId_Vantor);
+    field->VideoBotGameId_Straight =
+        attributes.integer("videoBotGameIdStraight", field->VideoBotGameId_Straight);
+    field->videoBotVerticalNormalizedPosition = attributes.number(
+        "videoBotVerticalNormalizedPosition", field->videoBotVerticalNormalizedPosition);
 }
 
 // --- At creation.
@@ -172,6 +183,7 @@ void GameField::awake() {
         ratePopupTemplate = qmRatePopupTemplate = load("templates/ui/rate_popup.xml");
         videoOfferPopup = load("templates/shop/video_offer_popup.xml");
         videoRewardPopup = load("templates/shop/video_reward_popup.xml");
+        inputTestTemplate = load("templates/dev/input_test_popup.xml");
     }
     ui::Hub::install(*this, *this);
     _lastVipStatusCheck = app == nullptr ? 0 : app->clock().wallSeconds();

@@ -55,6 +55,7 @@ PopupTemplates PopupTemplates::generic(engine::Content& content) {
     t.gameResultPopupTemplate = load(content, "templates/ui/game_result_popup.xml");
     t.singleGameResultPopupTemplate = load(content, "templates/ui/single_game_result_popup.xml");
     t.levelUpPopupTemplate = load(content, "templates/ui/level_up_popup.xml");
+    t.debugConsoleTemplate = load(content, "templates/ui/debug_console.xml");
     return t;
 }
 

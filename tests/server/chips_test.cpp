@@ -242,7 +242,7 @@ TEST(ServerSchema, AnOlderLayoutIsBroughtUpToDate) {
     EXPECT_EQ(s.integer(0), 0);
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 4);
+    EXPECT_EQ(version.integer(0), 5);
 }
 
 // The server-side rivals stand at the levels that their experience makes under the game's own

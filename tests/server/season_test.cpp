@@ -157,7 +157,7 @@ TEST_F(ServerSeason, TheThirdLayoutIsBroughtUpToDate) {
     auto db = server::Database::open(box.dataDir() / "server.db", &why);
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 4);
+    EXPECT_EQ(version.integer(0), 5);
 }
 
 }  // namespace

@@ -302,7 +302,7 @@ TEST(ServerTournamentSchema, TheSecondLayoutGainsTheTournamentTables) {
         "INSERT INTO tournament_tokens(user_id, tournament, tokens) VALUES(1, 'br_short_2', 2)");
     auto version = db->prepare("PRAGMA user_version");
     ASSERT_TRUE(version.step());
-    EXPECT_EQ(version.integer(0), 4);
+    EXPECT_EQ(version.integer(0), 5);
 }
 
 }  // namespace

@@ -61,6 +61,9 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     o.seed = options_.seed;
     o.locale = options_.locale;
     o.server = options_.server;
+    o.demo = options_.demo;
+    o.demoGames = options_.demoGames;
+    o.scene = options_.scene;
     if (options_.dataDir.empty()) {
         tempDir_ = makeTempDir();
         o.dataDir = tempDir_;
@@ -70,6 +73,8 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
     o.contentDir = options_.contentDir.empty() ? std::filesystem::path(VANTOR_TEST_CONTENT_DIR)
                                                : options_.contentDir;
     game_ = std::make_unique<app::Game>(std::move(o));
+    // Nobody looks at the frames: they are rasterised only for a picture.
+    app().setRasterising(false);
     if (auto* ads = dynamic_cast<sdk::LocalAds*>(&sdk::Services::of(app()).ads()))
         ads->script().interstitialLoadHangs = !options_.interstitials;
     frames(1);
@@ -89,17 +94,7 @@ engine::App& Harness::app() {
 
 void Harness::frames(int count) {
     // Of several clients in one test, the one being driven is the current run.
-    app().makeCurrent();
-    for (int i = 0; i < count; ++i) {
-        auto& downloads = app().downloads();
-        // Each transfer under way may hold the clock for up to one real second.
-        auto start = std::chrono::steady_clock::now();
-        while (downloads.busy() &&
-               std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1000)) {
-            if (downloads.waitForActivity(20)) break;
-        }
-        game_->frame();
-    }
+    for (int i = 0; i < count; ++i) game_->settledFrame();
 }
 
 void Harness::wait(double seconds) {
@@ -238,15 +233,7 @@ nlohmann::json Harness::texts() {
 }
 
 std::string Harness::shot(const std::filesystem::path& file) {
-    draw();
-    engine::Pixels pixels = app().backend().graphics().readPixels();
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-    }
-    if (!app().backend().images().encodePng(pixels, file.string()))
-        return "cannot write " + file.string();
-    return {};
+    return game_->shot(file);
 }
 
 void Harness::monkey(int steps) {

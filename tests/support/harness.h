@@ -29,6 +29,10 @@ struct HarnessOptions {
     // The ads stand-in loads no interstitial, so that no card covers the screen at a moment a
     // test cannot foresee; rewarded videos play as usual.
     bool interstitials = false;
+    // The promotional demo's run (see app::GameOptions), and the demo games alone.
+    bool demo = false;
+    bool demoGames = false;
+    std::string scene;  // a test scene in place of the game (app::GameOptions::scene)
 };
 
 class Harness {

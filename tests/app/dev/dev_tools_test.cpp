@@ -144,9 +144,9 @@ TEST_F(DevProgram, HelpListsEverySubcommandAndStrangersAreRefused) {
     Ran stranger = run({"frobnicate"});
     EXPECT_EQ(stranger.code, 2);
     EXPECT_NE(stranger.err.find("\"frobnicate\""), std::string::npos);
-    Ran tooFew = run({"loc-export", "only-one.csv"});
+    Ran tooFew = run({"loc-compare", "only-one.csv"});
     EXPECT_EQ(tooFew.code, 2);
-    EXPECT_EQ(tooFew.err, "usage: vantor-dev loc-export SHEET.csv OUT_FILE\n");
+    EXPECT_EQ(tooFew.err, "usage: vantor-dev loc-compare SHEET.csv LANGUAGE_FILE\n");
 }
 
 TEST_F(DevProgram, ExportWritesOneLinePerRecordWithCommentsAloneAndLineBreaksEscaped) {
@@ -283,6 +283,53 @@ TEST_F(DevProgram, ConfigShowsTheBuildsKeysWithTheSecretMasked) {
     Ran stranger = run({"config", "nowhere"});
     EXPECT_EQ(stranger.code, 1);
     EXPECT_NE(stranger.err.find("known: ios_free, "), std::string::npos);
+}
+
+// Every test popup and test scene comes up and is written as a picture; a name that is none is
+// refused. Phones in the Blue edition, and one tablet in the Quillmoor edition.
+TEST_F(DevProgram, EveryTestPopupAndSceneWritesItsPicture) {
+    const std::vector<std::vector<std::string>> runs = {
+        {"popup", "rate"},          {"popup", "tournament-result"},
+        {"popup", "single-lost"},   {"popup", "single-won"},
+        {"popup", "single-draw"},   {"popup", "input-test"},
+        {"popup", "debug-console"}, {"scene", "games-list"},
+        {"scene", "stats"},         {"popup", "input-test", "--tablet", "--edition", "quillmoor"},
+    };
+    for (std::vector<std::string> args : runs) {
+        std::string name;
+        for (const std::string& arg : args) name += (name.empty() ? "" : "_") + arg;
+        const fs::path shot = file(name + ".png");
+        args.insert(args.end(), {"--shot", shot.string()});
+        Ran ran = run(args);
+        EXPECT_EQ(ran.code, 0) << name << ": " << ran.err;
+        EXPECT_TRUE(fs::exists(shot) && fs::file_size(shot) > 0) << name;
+    }
+    for (const char* kind : {"popup", "scene"}) {
+        Ran stranger = run({kind, "nothing-of-the-kind", "--shot", file("none.png").string()});
+        EXPECT_EQ(stranger.code, 2) << kind;
+        EXPECT_NE(stranger.err.find("\"nothing-of-the-kind\""), std::string::npos) << stranger.err;
+        EXPECT_FALSE(fs::exists(file("none.png")));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo plays to its closing screen and photographs each of its thirteen taps and the closing
+// screen; in the tests of the match screen's demo the finger is checked against each control.
+TEST_F(DevProgram, TheDemoPlaysToItsClosingScreenWithAPictureOfEveryTap) {
+    const fs::path folder = file("demo");
+    Ran ran = run({"demo", "--shot", folder.string()});
+    ASSERT_EQ(ran.code, 0) << ran.err;
+    EXPECT_NE(ran.out.find("tap 13: "), std::string::npos) << ran.out;
+    EXPECT_NE(ran.out.find("closing screen"), std::string::npos) << ran.out;
+    std::size_t pictures = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        pictures += entry.path().extension() == ".png" ? 1 : 0;
+    EXPECT_EQ(pictures, 14u);
+    EXPECT_TRUE(fs::exists(folder / "14-closing-screen.png"));
+    EXPECT_EQ(run({"demo", "stray-word"}).code, 2);
 }
 
 }  // namespace

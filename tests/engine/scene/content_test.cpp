@@ -94,6 +94,27 @@ TEST_F(ContentTest, BuildsTheTreeWithStylesTemplatesRepeatsAndDeviceForms) {
     EXPECT_EQ(said_, (std::vector<std::string>{"Go:hello", "Go:hello"}));
 }
 
+TEST_F(ContentTest, ReadsWholeNumbersExactlyAndTheDemoFormOnlyInTheDemo) {
+    struct Read {
+        int id = 0;
+        std::string word;
+    } read;
+    registry_.component("Probe", [&read](engine::Node&, engine::Attributes& a) {
+        read.id = a.integer("id");
+        read.word = a.text("word");
+    });
+    write("scenes/p.xml", R"xml(<scene>
+  <node name="Holder"><Probe id="22222125" word="plain" blue:word="blue" demo:word="demo"/></node>
+</scene>)xml");
+    for (bool demo : {false, true}) {
+        engine::World world;
+        engine::Content c(resources_, registry_, {false, "blue", demo});
+        c.loadScene(world, "scenes/p.xml");
+        EXPECT_EQ(read.id, 22222125) << "beyond what a float holds exactly";
+        EXPECT_EQ(read.word, demo ? "demo" : "blue") << "the demo's form speaks over the edition's";
+    }
+}
+
 TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
     struct Case {
         const char* body;  // goes on line 3 of the file
