@@ -26,7 +26,8 @@ struct Content::Builder {
     bool wanted(const pugi::xml_node& el) const {
         auto only = el.attribute("only");
         if (!only) return true;
-        std::string v = only.value();
+        // A template's parameter may choose: only="{where}".
+        std::string v = expand(el, only.value());
         const auto& o = content.options();
         return v == (o.tablet ? "tablet" : "phone") || v == o.edition;
     }

@@ -357,7 +357,12 @@ static void reskinQuillmoor(GameField& field, engine::Handle<engine::Node>& tabl
         if (text == nullptr) continue;
         moveBy(&text->node(), titleMove);
         grow(text, 4);
-        if (!phone) keepOffThePlayersColumn(text->node());
+        if (!phone) {
+            keepOffThePlayersColumn(text->node());
+            // Narrowed before the stars, a title too long for one line even at its smallest
+            // takes two.
+            if (!text->fits()) text->setWrap(true);
+        }
     }
     if (engine::Text* bonus = textAt(field, "Table Section/Grid/Bonus/Title")) {
         moveBy(&bonus->node(), phone ? engine::Vec2{80, -5.5f} : engine::Vec2{28, -7});

@@ -1,0 +1,267 @@
+#include "support/tour.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <regex>
+
+#include "core/localization.h"
+#include "engine/app.h"
+#include "engine/button.h"
+#include "engine/graphic.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/scroll_view.h"
+#include "engine/world.h"
+#include "match/game_field.h"
+#include "support/client_steps.h"
+#include "support/harness.h"
+#include "ui/popups.h"
+
+namespace testing_support {
+namespace {
+
+// Texts that a finished screen never shows.
+const std::regex kMissingKey(R"(^#[A-Za-z][A-Za-z0-9_]*$)");
+const std::regex kPlaceholder(R"(\{[0-9A-Za-z_]*\}|%[sdif@])");
+
+// The scroll view that clips `node`, if any: a button outside its viewport is reached by
+// scrolling, not by a tap where it stands.
+const engine::ScrollView* clippingScroll(const engine::Node& node) {
+    for (const engine::Node* n = node.parent(); n != nullptr; n = n->parent())
+        if (const auto* scroll = n->get<engine::ScrollView>()) return scroll;
+    return nullptr;
+}
+
+bool insideViewport(const engine::Node& node) {
+    const engine::ScrollView* scroll = clippingScroll(node);
+    if (scroll == nullptr) return true;
+    engine::Rect view = scroll->node().canvasRect();
+    engine::Rect r = node.canvasRect();
+    return view.contains(r.center());
+}
+
+// Whether a player can see the button and means it to be pressed now.
+bool live(const engine::Button& button) {
+    if (!button.isActiveAndEnabled() || !button.interactable()) return false;
+    const engine::Graphic* target = button.targetGraphic();
+    if (target == nullptr || !target->isActiveAndEnabled() || target->drawAlpha() <= 0.01f)
+        return false;
+    return true;
+}
+
+}  // namespace
+
+struct Tour::LogTap {
+    std::shared_ptr<void> token;
+    std::vector<std::string> errors;
+};
+
+Tour::Tour(Harness& h, std::filesystem::path shots)
+    : h_(h), shots_(std::move(shots)), log_(std::make_unique<LogTap>()) {
+    log_->token =
+        h.app().log().listen([tap = log_.get()](engine::LogLevel level, const std::string& text) {
+            if (level == engine::LogLevel::Error) tap->errors.push_back(text);
+        });
+}
+
+Tour::~Tour() = default;
+
+void Tour::problem(const std::string& stop, const std::string& what) {
+    problems_.push_back(fmt::format("{}: {}", stop, what));
+}
+
+engine::Node* Tour::shown(const TourStop& stop) const {
+    if (stop.screen.empty()) return ui::Popups::top();
+    return h_.app().world().find(stop.screen);
+}
+
+void Tour::look(const std::string& stop, engine::Node* screen) {
+    for (const auto& t : h_.texts()) {
+        const std::string path = t["path"].get<std::string>();
+        const std::string text = t["text"].get<std::string>();
+        if (std::regex_search(text, kMissingKey))
+            problem(stop, fmt::format("missing key {} at {}", text, path));
+        if (std::regex_search(text, kPlaceholder))
+            problem(stop, fmt::format("placeholder left in \"{}\" at {}", text, path));
+        if (!t["fits"].get<bool>())
+            problem(stop, fmt::format("\"{}\" does not fit or lacks a glyph at {}", text, path));
+    }
+    if (screen != nullptr) {
+        std::vector<engine::Button*> buttons;
+        screen->collect(buttons);
+        for (engine::Button* button : buttons) {
+            if (!live(*button)) continue;
+            engine::Node& target = button->targetGraphic()->node();
+            if (!insideViewport(target)) continue;
+            std::string why;
+            // A control beside the screen waits for a slide; it is not a fault here.
+            if (!h_.reachable(target, &why) && why != "not on screen")
+                problem(stop, fmt::format("button {} cannot be reached: {}", target.path(), why));
+        }
+    }
+    for (const std::string& error : log_->errors) problem(stop, "logged: " + error);
+    log_->errors.clear();
+    if (!shots_.empty()) {
+        std::string error = h_.shot(shots_ / (stop + ".png"));
+        if (!error.empty()) problem(stop, error);
+    }
+}
+
+std::vector<std::string> Tour::run(const std::vector<TourStop>& stops) {
+    for (const TourStop& stop : stops) {
+        std::string error = stop.open(h_);
+        if (!error.empty()) {
+            problem(stop.name, "cannot open: " + error);
+            continue;
+        }
+        h_.wait(1.5);
+        engine::Handle<engine::Node> screen(shown(stop));
+        if (!screen) problem(stop.name, "nothing shows");
+        look(stop.name, screen.get());
+        if (stop.close) {
+            stop.close(h_);
+        } else {
+            for (int i = 0; i < 3 && screen && screen->activeInHierarchy(); ++i) {
+                h_.back();
+                h_.wait(0.8);
+            }
+            if (screen && screen->activeInHierarchy())
+                problem(stop.name, "the back key does not close it");
+        }
+        h_.wait(0.5);
+    }
+    return problems_;
+}
+
+}  // namespace testing_support
+
+namespace testing_support {
+namespace {
+
+using match::GameField;
+using Stops = std::vector<TourStop>;
+
+// A stop opened by a call of the match screen's controller.
+std::function<std::string(Harness&)> call(std::function<void(GameField&)> fn) {
+    return [fn = std::move(fn)](Harness&) -> std::string {
+        fn(field());
+        return {};
+    };
+}
+
+std::function<std::string(Harness&)> tapping(std::string name) {
+    return [name = std::move(name)](Harness& h) { return tapReachable(h, name); };
+}
+
+std::string tr(const char* key) {
+    return core::Loc::str(key);
+}
+
+}  // namespace
+
+std::vector<TourStop> tourStops(bool tablet) {
+    const char* lobby = tablet ? "New Game Screen" : "New Game Popup Mobile";
+    Stops stops = {
+        {"match", "GameField", tapping("Roll Button"), [](Harness&) {}},
+        {"settings", "", call([](GameField& f) { f.OnSettingsButton(); }), {}},
+        {"profile", "Profile", call([](GameField& f) { f.OnPlayerNameClick(false); }), {}},
+        {"rival-profile", "Profile", call([](GameField& f) { f.OnPlayerNameClick(true); }), {}},
+        {"rate", "", call([](GameField& f) { f.TestRatePopup(); }), {}},
+        {"result-won",
+         "",
+         call([](GameField& f) { f.ShowResultPopup(1, 300, 100, 50, 0, 3, false, false); }),
+         {}},
+        {"result-lost",
+         "",
+         call([](GameField& f) { f.ShowResultPopup(0, 100, 0, 0, 0, 0, true, false); }),
+         {}},
+        {"result-draw",
+         "",
+         call([](GameField& f) { f.ShowResultPopup(2, 200, 0, 0, 0, 1, false, false); }),
+         {}},
+        {"single-won", "", call([](GameField& f) { f.TestSingleResultPopup(1); }), {}},
+        {"single-lost", "", call([](GameField& f) { f.TestSingleResultPopup(0); }), {}},
+        {"single-draw", "", call([](GameField& f) { f.TestSingleResultPopup(2); }), {}},
+        {"tournament-result", "", call([](GameField& f) { f.TestTournamentResultPopup(); }), {}},
+        {"level-up", "", call([](GameField& f) { f.showLevelup(5, {}); }), {}},
+        {"info",
+         "",
+         call([](GameField&) {
+             ui::Popups::showInfoPopup(tr("gameList_someError"),
+                                       tr("settings_delete_user_profile_fail"), std::nullopt,
+                                       std::nullopt);
+         }),
+         {}},
+        {"confirm",
+         "Confirm Popup",
+         call([](GameField&) {
+             ui::Popups::ShowConfirmPopup(tr("settings_delete_user_profile_ok"), {});
+         }),
+         {}},
+        {"facebook-alert",
+         "Facebook Alert",
+         call([](GameField&) { ui::Popups::ShowFacebookAlert({}, {}); }),
+         {}},
+        // The alert waits for its one answer: the back key leaves it up.
+        {"network-alert", "Network Alert",
+         call([](GameField&) { ui::Popups::ShowNetworkAlert({}); }),
+         [](Harness& h) { h.tap("Network Alert/Panel/Retry Button/Pill"); }},
+        {"waiting", "Waiting Popup",
+         call([](GameField&) { ui::Popups::ShowWaiting(std::nullopt, {}); }),
+         [](Harness& h) {
+             ui::Popups::HideWaiting();
+             h.wait(0.5);
+         }},
+        {"season-rewards",
+         "",
+         call([](GameField&) { ui::Popups::ShowSeasonRewardsPopup({}); }),
+         {}},
+        {"season-pass",
+         "",
+         call([](GameField&) { ui::Popups::ShowSeasonPassPromoPopup({}, true); }),
+         {}},
+        {"debug-console", "", call([](GameField&) { ui::Popups::ShowDebugConsole({}); }), {}},
+        {"input-test", "", call([](GameField& f) { f.showInputTest(); }), {}},
+        {"shop-bonus-rolls", "Shop", call([](GameField& f) { f.ShowShop("bonus_rolls"); }), {}},
+        {"shop-chips", "Shop", call([](GameField& f) { f.ShowShop("chips"); }), {}},
+        {"lobby", lobby, call([](GameField& f) { f.NewGameClick(false); }), [](Harness&) {}},
+    };
+    // The lobby's modes, each opened by its button and left by the back key.
+    auto leave = [](Harness& h) {
+        h.back();
+        h.wait(0.8);
+    };
+    if (!tablet) {
+        for (const char* mode : {"Tournaments Button", "Chips Game Button", "Standard Game Button",
+                                 "Single Game Button", "Training Button"})
+            stops.push_back({std::string("lobby-") + mode, lobby, tapping(mode), leave});
+    } else {
+        for (const char* mode :
+             {"Tournaments Game Type", "Classic Game Type", "Chips Game Type", "Free Game Type"})
+            stops.push_back(
+                {std::string("lobby-") + mode, lobby,
+                 [mode](Harness& h) {
+                     engine::Node* tile = h.app().world().find(std::string(mode) + "/Background");
+                     return tile == nullptr ? std::string("no ") + mode : h.tap(tile->path());
+                 },
+                 leave});
+    }
+    // The phone leaves its lobby by a game of the list, the tablet by its close button.
+    stops.push_back({"back-from-lobby", lobby, [](Harness&) { return std::string(); },
+                     [tablet](Harness& h) {
+                         if (!tablet) {
+                             tapReachable(h, "Game 22222126");
+                             return;
+                         }
+                         engine::Node* screen = h.app().world().find("New Game Screen");
+                         if (engine::Node* close = reachableNamed(h, screen, "Close Button"))
+                             h.tap(close->path());
+                     }});
+    // The update alert blocks the client for the rest of the run: the last stop.
+    stops.push_back({"update-alert", "Update Alert",
+                     call([](GameField&) { ui::Popups::ShowUpdateAlert({}); }), [](Harness&) {}});
+    return stops;
+}
+
+}  // namespace testing_support
