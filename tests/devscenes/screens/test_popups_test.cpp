@@ -146,36 +146,33 @@ TEST_F(TestPopups, TheSingleResultShowsItsThreeFormsWithTheSameNumbers) {
 }
 
 TEST_F(TestPopups, TheChatTestSendsOnlyWhatWasTypedAndStaysOpen) {
-    std::vector<std::string> lines;
+    // The requests as the messenger sends them (their addresses, logged as they go) and the
+    // answers as the popup logs them.
+    std::vector<std::string> sentUrls, lines;
     auto token = engine::log().listen([&](engine::LogLevel, const std::string& line) {
         if (line.starts_with("MESSAGE SENT: ")) lines.push_back(line);
+        if (line.starts_with("doRequest: fullurl = ") &&
+            line.find(std::string("request=") + devscenes::InputTest::kCommand) !=
+                std::string::npos)
+            sentUrls.push_back(line);
     });
-    // Every request the messenger takes to the server, as it is sent.
-    core::net::ServerRequestPtr sent;
-    auto watchSend = [&] {
-        const auto& active = core::net::ServerMessenger::Instance()->activeRequest();
-        if (active && active->command == devscenes::InputTest::kCommand) sent = active;
-        return sent != nullptr;
-    };
     engine::Node* popup = open([] { field().showInputTest(); });
     ASSERT_NE(popup, nullptr);
 
     ASSERT_EQ(tapReachable(h, "Send Button"), "");
-    EXPECT_FALSE(waitFor(h, 4, watchSend)) << "an empty field sent a message";
+    h.wait(4);
+    EXPECT_TRUE(sentUrls.empty()) << "an empty field sent a message";
     EXPECT_TRUE(lines.empty());
 
     ASSERT_EQ(tapReachable(h, "InputField"), "");
     h.type("Hello & good luck");
     ASSERT_EQ(tapReachable(h, "Send Button"), "");
-    ASSERT_TRUE(waitFor(h, 10, watchSend));
-    auto* messenger = core::net::ServerMessenger::Instance();
-    const std::string url = messenger->makeFullUrl(*sent);
-    EXPECT_NE(url.find("userIdTo=" + devscenes::chatTestUserId()), std::string::npos) << url;
-    EXPECT_EQ(url.find("message="), std::string::npos) << url;
-    const std::string form = messenger->makePostData(*sent).value_or("");
-    EXPECT_TRUE(form.starts_with("message=Hello") && form.ends_with("&smiles=")) << form;
-    EXPECT_EQ(form.find("userIdTo"), std::string::npos) << form;
     ASSERT_TRUE(waitFor(h, 10, [&] { return !lines.empty(); }));
+    ASSERT_EQ(sentUrls.size(), 1u);
+    const std::string& url = sentUrls.front();
+    EXPECT_NE(url.find("userIdTo=" + devscenes::chatTestUserId()), std::string::npos) << url;
+    EXPECT_EQ(url.find("message="), std::string::npos) << "the text goes as a form field: " << url;
+    EXPECT_EQ(url.find("smiles="), std::string::npos) << url;
     EXPECT_EQ(lines, std::vector<std::string>{"MESSAGE SENT: {\"res\":true}"});
 
     auto kept = server::readMessages(h.game().options().dataDir / "server");
