@@ -121,6 +121,31 @@ static void keepOffThePlayersColumn(engine::Node& title) {
     r.setX(r.anchoredPosition().x + left - leftEdge(title));
 }
 
+// Gives the titles at `paths` one size: the smallest at which each of them fits its box, on one
+// line or, when that is larger, on two.
+static void evenTitleSizes(const GameField& field, const std::vector<std::string>& paths) {
+    std::vector<engine::Text*> texts;
+    for (const std::string& path : paths)
+        if (engine::Text* text = textAt(field, path)) texts.push_back(text);
+    if (texts.empty()) return;
+    float size = texts.front()->fontSize();
+    for (engine::Text* text : texts) {
+        text->setWrap(false);
+        float best = text->shownFontSize();
+        if (text->text().find(' ') != std::string::npos) {
+            text->setWrap(true);
+            best = std::max(best, text->shownFontSize());
+        }
+        size = std::min(size, best);
+    }
+    for (engine::Text* text : texts) {
+        text->setFontSize(size);
+        text->setWrap(false);
+        // Shrinking would make any title fit; one that would have to shrink takes two lines.
+        if (text->shownFontSize() < size) text->setWrap(true);
+    }
+}
+
 static void grow(engine::Text* text, float by) {
     if (text != nullptr) text->setFontSize(text->fontSize() + by);
 }
@@ -357,12 +382,18 @@ static void reskinQuillmoor(GameField& field, engine::Handle<engine::Node>& tabl
         if (text == nullptr) continue;
         moveBy(&text->node(), titleMove);
         grow(text, 4);
-        if (!phone) {
-            keepOffThePlayersColumn(text->node());
-            // Narrowed before the stars, a title too long for one line even at its smallest
-            // takes two.
-            if (!text->fits()) text->setWrap(true);
-        }
+        if (!phone) keepOffThePlayersColumn(text->node());
+    }
+    if (!phone) {
+        // Narrowed boxes would shrink each title to its own size; a column reads as a list only
+        // when its titles share one: the upper categories and the lower ones; the three sum
+        // titles share theirs below.
+        std::vector<std::string> upper, lower;
+        for (const std::string& id : cellNames)
+            (id.starts_with("upper_") ? upper : lower)
+                .push_back("Table Section/Grid/" + id + "/Title");
+        evenTitleSizes(field, upper);
+        evenTitleSizes(field, lower);
     }
     if (engine::Text* bonus = textAt(field, "Table Section/Grid/Bonus/Title")) {
         moveBy(&bonus->node(), phone ? engine::Vec2{80, -5.5f} : engine::Vec2{28, -7});
@@ -383,6 +414,11 @@ static void reskinQuillmoor(GameField& field, engine::Handle<engine::Node>& tabl
             r.setX(r.anchoredPosition().x + left - leftEdge(node));
             r.setY(12);
         }
+    }
+    if (!phone) {
+        evenTitleSizes(field,
+                       {"Table Section/Grid/Upper Subtotal/Title", "Table Section/Grid/Bonus/Title",
+                        "Table Section/Grid/Lower Total/Title"});
     }
     for (int k = 1; k <= 6; ++k) {
         const std::string k_s = std::to_string(k);

@@ -78,6 +78,8 @@ void LevelUpPopupScript::Reskin() {
     popup_style::quillmoorText(root, "Reward/Bonus Roll Loot/Name", 5, true);
     popup_style::quillmoorText(root, "Prize Title", 5, false);
     popup_style::quillmoorText(root, "Close Button/Text", 5, false);
+    // Quillmoor's button is parchment: its label is written in dark leather.
+    popup_style::tint(root, "Close Button/Text", core::rgba(58, 33, 21, 255));
 }
 
 }  // namespace ui

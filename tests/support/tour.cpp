@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <memory>
 #include <regex>
 
+#include "core/config.h"
 #include "core/localization.h"
+#include "core/utils_clock.h"
 #include "engine/app.h"
 #include "engine/button.h"
 #include "engine/graphic.h"
@@ -14,8 +17,11 @@
 #include "engine/scroll_view.h"
 #include "engine/world.h"
 #include "match/game_field.h"
+#include "shop/video_widgets.h"
 #include "support/client_steps.h"
 #include "support/harness.h"
+#include "support/lobby_steps.h"
+#include "ui/ipopup.h"
 #include "ui/popups.h"
 
 namespace testing_support {
@@ -43,7 +49,8 @@ bool insideViewport(const engine::Node& node) {
 
 // Whether a player can see the button and means it to be pressed now.
 bool live(const engine::Button& button) {
-    if (!button.isActiveAndEnabled() || !button.interactable()) return false;
+    // A group above it (a cross-faded panel, a screen fading out) may take it out of play.
+    if (!button.isActiveAndEnabled() || !button.isInteractable()) return false;
     const engine::Graphic* target = button.targetGraphic();
     if (target == nullptr || !target->isActiveAndEnabled() || target->drawAlpha() <= 0.01f)
         return false;
@@ -158,12 +165,63 @@ std::string tr(const char* key) {
     return core::Loc::str(key);
 }
 
+// A move's answer that brings the offer `key` for a day, as the server sends it.
+engine::Json offerAnswer(const char* key, const char* shopItemId = nullptr) {
+    namespace U = core::QX::Utils;
+    engine::Json record = engine::Json::object();
+    record.set("endTime", U::FormatServerDate(U::ServerNow() + std::chrono::hours(20)));
+    record.set("endOnPurchase", shopItemId != nullptr);
+    if (shopItemId != nullptr) record.set("shopItemId", shopItemId);
+    engine::Json answer = engine::Json::object();
+    answer.set(key, record);
+    return answer;
+}
+
+// The id of the configuration's first item of `good`; empty without one.
+std::string firstShopItem(const char* good) {
+    if (const core::Config* config = core::Config::Instance())
+        for (const engine::Json& item : config->shop)
+            if (item.getText("good") == good) return item.getText("id");
+    return {};
+}
+
+// Taps the first reachable `name` below `root` (a path); the harness's error, or "no NAME".
+std::string tapIn(Harness& h, const std::string& root, const std::string& name) {
+    engine::Node* node = reachableNamed(h, h.app().world().find(root), name);
+    return node == nullptr ? "no " + name : h.tap(node->path());
+}
+
+// Answers the social network's sign-in sheet by its Yes button.
+std::string acceptSheet(Harness& h) {
+    engine::Node* yes = nullptr;
+    waitFor(h, 5, [&] {
+        engine::Node* top = ui::Popups::top();
+        yes = top != nullptr && top->name().rfind("Social Sheet", 0) == 0 ? top->find("Yes Button")
+                                                                          : nullptr;
+        return yes != nullptr && h.reachable(*yes);
+    });
+    return yes == nullptr ? "no sign-in sheet" : h.tap(yes->path());
+}
+
 }  // namespace
 
 std::vector<TourStop> tourStops(bool tablet) {
     const char* lobby = tablet ? "New Game Screen" : "New Game Popup Mobile";
     Stops stops = {
         {"match", "GameField", tapping("Roll Button"), [](Harness&) {}},
+        // The power-ups take the roll button's place once the turn has no roll left.
+        {"powerup",
+         "",
+         [](Harness& h) {
+             for (int i = 0;
+                  i < 4 && reachableNamed(h, &field().node(), "Fifth Roll Button") == nullptr;
+                  ++i) {
+                 if (!tapReachable(h, "Roll Button").empty()) break;
+                 h.wait(2.5);
+             }
+             return tapReachable(h, "Fifth Roll Button");
+         },
+         {}},
         {"settings", "", call([](GameField& f) { f.OnSettingsButton(); }), {}},
         {"profile", "Profile", call([](GameField& f) { f.OnPlayerNameClick(false); }), {}},
         {"rival-profile", "Profile", call([](GameField& f) { f.OnPlayerNameClick(true); }), {}},
@@ -225,17 +283,120 @@ std::vector<TourStop> tourStops(bool tablet) {
         {"input-test", "", call([](GameField& f) { f.showInputTest(); }), {}},
         {"shop-bonus-rolls", "Shop", call([](GameField& f) { f.ShowShop("bonus_rolls"); }), {}},
         {"shop-chips", "Shop", call([](GameField& f) { f.ShowShop("chips"); }), {}},
+        // The VIP tab, where the edition sells subscriptions.
+        {"shop-vip",
+         "Shop",
+         [](Harness& h) {
+             field().ShowShop("bonus_rolls");
+             h.wait(1.5);
+             engine::Node* tab = reachableNamed(h, h.app().world().find("Shop"), "VIP Tab");
+             return tab == nullptr ? std::string() : h.tap(tab->path());
+         },
+         {}},
+        // The offers as a move's answer brings them; each stays on for the rest of the run.
+        {"promo1",
+         "",
+         call([](GameField& f) { f.ShowOfferIfAvailable(offerAnswer("action1")); }),
+         {}},
+        {"promo2",
+         "",
+         call([](GameField& f) {
+             f.ShowOfferIfAvailable(offerAnswer("action2", "action2_bonus_rolls_1"));
+         }),
+         {}},
+        {"promo3",
+         "",
+         call([](GameField& f) { f.ShowOfferIfAvailable(offerAnswer("action3")); }),
+         {}},
+        {"starter-pack",
+         "",
+         [](Harness&) {
+             if (firstShopItem("starter_pack").empty()) return std::string("no starter pack");
+             field().ShowStarterPack({});
+             return std::string();
+         },
+         {}},
+        {"vip-offer",
+         "",
+         [](Harness&) {
+             std::string id = firstShopItem("subscription");
+             if (id.empty()) return std::string("no subscription");
+             field().ShowVipOffer(id);
+             return std::string();
+         },
+         {}},
+        {"video-offer",
+         "",
+         call([](GameField& f) {
+             auto p = std::make_shared<ui::PopupParams>();
+             (*p)["YesClick"] = shop::VideoOfferPopupScript::OnButtonClick([] {});
+             ui::Popups::Add(f.videoOfferPopup, p);
+         }),
+         {}},
+        {"video-reward",
+         "",
+         call([](GameField& f) {
+             auto p = std::make_shared<ui::PopupParams>();
+             (*p)["bonusRolls"] = 3;
+             ui::Popups::Add(f.videoRewardPopup, p);
+         }),
+         {}},
         {"lobby", lobby, call([](GameField& f) { f.NewGameClick(false); }), [](Harness&) {}},
     };
-    // The lobby's modes, each opened by its button and left by the back key.
+    // The lobby's modes, each opened by its button and left by the back key; the tablet's single
+    // setup keeps out of the back key, so its close button closes it.
     auto leave = [](Harness& h) {
         h.back();
         h.wait(0.8);
+        if (engine::Node* screen = h.app().world().find("Single Game Screen"))
+            if (engine::Node* close = reachableNamed(h, screen, "Close Button")) {
+                h.tap(close->path());
+                h.wait(0.8);
+            }
     };
     if (!tablet) {
+        // The games strip of the match screen, pulled up by its tab.
+        stops.insert(stops.begin() + 2,
+                     TourStop{"games-strip", "Canvas/Games List",
+                              [](Harness& h) { return h.tap("Canvas/Games List/Tab"); },
+                              [](Harness& h) {
+                                  h.tap("Canvas/Games List/Tab");
+                                  h.wait(0.8);
+                              }});
         for (const char* mode : {"Tournaments Button", "Chips Game Button", "Standard Game Button",
                                  "Single Game Button", "Training Button"})
             stops.push_back({std::string("lobby-") + mode, lobby, tapping(mode), leave});
+        // A tournament of the list fills the screen with its information card; its leaderboard
+        // crossfades in its place. The back key slides it to the list, then the list away.
+        auto tournament = [](Harness& h) {
+            if (std::string error = tapReachable(h, "Tournaments Button"); !error.empty())
+                return error;
+            h.wait(3.0);
+            return tapReachable(h, "Short Tournament");
+        };
+        auto leaveTournament = [](Harness& h) {
+            for (int i = 0; i < 2; ++i) {
+                h.back();
+                h.wait(1.2);
+            }
+        };
+        stops.push_back({"lobby-tournament-info", lobby, tournament, leaveTournament});
+        stops.push_back({"lobby-tournament-leaderboard", lobby,
+                         [tournament](Harness& h) {
+                             if (std::string error = tournament(h); !error.empty()) return error;
+                             h.wait(3.0);
+                             return tapReachable(h, "Places Button");
+                         },
+                         leaveTournament});
+        stops.push_back({"lobby-training-roll", lobby,
+                         [](Harness& h) {
+                             if (std::string error = tapReachable(h, "Training Button");
+                                 !error.empty())
+                                 return error;
+                             h.wait(1.0);
+                             return tapIn(h, "Training Panel", "Roll Button");
+                         },
+                         leave});
     } else {
         for (const char* mode :
              {"Tournaments Game Type", "Classic Game Type", "Chips Game Type", "Free Game Type"})
@@ -246,7 +407,59 @@ std::vector<TourStop> tourStops(bool tablet) {
                      return tile == nullptr ? std::string("no ") + mode : h.tap(tile->path());
                  },
                  leave});
+        // With chips the tournaments tile opens the chooser, without them the classic
+        // tournaments at once.
+        auto tournaments = [](Harness& h) {
+            engine::Node* tile = h.app().world().find("Tournaments Game Type/Background");
+            if (tile == nullptr) return std::string("no Tournaments Game Type");
+            if (std::string error = h.tap(tile->path()); !error.empty()) return error;
+            h.wait(1.5);
+            if (h.app().world().find("Tournament Types Screen") == nullptr) return std::string();
+            return tapReachable(h, "Classic Tournaments");
+        };
+        auto leaveTournaments = [](Harness& h) {
+            for (int i = 0; i < 2 && h.app().world().find("Tournaments Screen") != nullptr; ++i) {
+                h.back();
+                h.wait(1.2);
+            }
+            if (h.app().world().find("Tournament Types Screen") != nullptr) {
+                h.back();
+                h.wait(1.2);
+            }
+        };
+        stops.push_back({"lobby-tournament-types", "Tournament Types Screen",
+                         [](Harness& h) {
+                             engine::Node* tile =
+                                 h.app().world().find("Tournaments Game Type/Background");
+                             return tile == nullptr ? std::string("no Tournaments Game Type")
+                                                    : h.tap(tile->path());
+                         },
+                         leaveTournaments});
+        stops.push_back({"lobby-tournaments", "Tournaments Screen", tournaments, leaveTournaments});
+        stops.push_back({"lobby-tournament-leaderboard", "Tournaments Screen",
+                         [tournaments](Harness& h) {
+                             if (std::string error = tournaments(h); !error.empty()) return error;
+                             h.wait(3.0);
+                             return tapReachable(h, "Places Button");
+                         },
+                         leaveTournaments});
     }
+    // The classic setup's friend picker, signed in through the social network's sheet (the
+    // sign-in holds for the rest of the run).
+    const std::string setup = tablet ? "Classic Game Screen" : "Standard Panel";
+    stops.push_back(
+        {"lobby-friends", tablet ? "Classic Game Screen" : lobby,
+         [setup](Harness& h) {
+             if (std::string error = openModeByTaps(h, LobbyMode::Classic); !error.empty())
+                 return error;
+             engine::Node* login = reachableNamed(h, h.app().world().find(setup), "Login Button");
+             if (login == nullptr) return std::string();
+             if (std::string error = h.tap(login->path()); !error.empty()) return error;
+             if (std::string error = acceptSheet(h); !error.empty()) return error;
+             h.wait(3.0);
+             return std::string();
+         },
+         leave});
     // The phone leaves its lobby by a game of the list, the tablet by its close button.
     stops.push_back({"back-from-lobby", lobby, [](Harness&) { return std::string(); },
                      [tablet](Harness& h) {

@@ -123,5 +123,30 @@ TEST(Reskin, QuillmoorTabletShowsTheTableBorderAndGrid) {
     EXPECT_TRUE(run.node("Players Section").childNamed("QM Forfeit Button")->activeSelf());
 }
 
+// The narrowed title boxes of Quillmoor's tablet board would shrink each title on its own: the
+// titles of a column keep one size, and a long one takes two lines rather than a smaller size.
+TEST(Reskin, QuillmoorTabletTitlesOfAColumnShareOneSize) {
+    LayoutRun run(options(true, ReskinVersion::Quillmoor));
+    run.field().Reskin();
+    const std::vector<std::vector<const char*>> columns = {
+        {"upper_1s", "upper_2s", "upper_3s", "upper_4s", "upper_5s", "upper_6s"},
+        {"3_of_kind", "4_of_kind", "full_house", "small_straight", "large_straight", "5_of_kind",
+         "chance"},
+        {"Upper Subtotal", "Bonus", "Lower Total"},
+    };
+    for (const std::vector<const char*>& column : columns) {
+        const float size =
+            run.text(std::string("Grid/") + column.front() + "/Title").shownFontSize();
+        for (const char* row : column) {
+            SCOPED_TRACE(row);
+            const engine::Text& title = run.text(std::string("Grid/") + row + "/Title");
+            EXPECT_FLOAT_EQ(title.shownFontSize(), size);
+            EXPECT_FLOAT_EQ(title.fontSize(), size);
+            EXPECT_TRUE(title.fits());
+        }
+    }
+    EXPECT_EQ(run.text("Grid/large_straight/Title").lineCount(), 2);
+}
+
 }  // namespace
 }  // namespace layout_test
