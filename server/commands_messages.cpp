@@ -45,19 +45,12 @@ void addMessageCommands(Commands& c) {
 
 std::vector<ChatMessage> readMessages(const std::filesystem::path& dataDir) {
     std::vector<ChatMessage> out;
-    std::string why;
-    auto file = dataDir / "server.db";
-    if (!std::filesystem::exists(file)) return out;
-    auto db = Database::open(file, &why);
-    if (!db) return out;
-    try {
-        auto s = db->prepare(
-            "SELECT user_from, user_to, time, message, smiles FROM messages ORDER BY id");
-        while (s.step())
-            out.push_back({s.integer(0), s.integer(1), s.integer(2), s.text(3), s.text(4)});
-    } catch (const DatabaseError&) {
+    if (!readRows(
+            dataDir, "SELECT user_from, user_to, time, message, smiles FROM messages ORDER BY id",
+            [&](Statement& s) {
+                out.push_back({s.integer(0), s.integer(1), s.integer(2), s.text(3), s.text(4)});
+            }))
         out.clear();
-    }
     return out;
 }
 

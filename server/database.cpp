@@ -107,4 +107,20 @@ void Database::exec(std::string_view sql) {
     }
 }
 
+bool readRows(const std::filesystem::path& dataDir, std::string_view sql,
+              const std::function<void(Statement&)>& row) {
+    const auto file = dataDir / "server.db";
+    if (!std::filesystem::exists(file)) return false;
+    std::string why;
+    auto db = Database::open(file, &why);
+    if (!db) return false;
+    try {
+        auto s = db->prepare(sql);
+        while (s.step()) row(s);
+    } catch (const DatabaseError&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace server

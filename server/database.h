@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -79,5 +80,10 @@ private:
     explicit Database(sqlite3* db) : db_(db) {}
     sqlite3* db_;
 };
+
+// Reads the rows of `sql` from the database of the server's data folder `dataDir`, for tests and
+// tools: `row` is called for each. False when there is no database or it cannot be read.
+bool readRows(const std::filesystem::path& dataDir, std::string_view sql,
+              const std::function<void(Statement&)>& row);
 
 }  // namespace server

@@ -33,27 +33,19 @@ void keepEvent(Context& ctx, const TrackedEvent& e) {
 
 std::vector<TrackedEvent> readTrackedEvents(const std::filesystem::path& dataDir) {
     std::vector<TrackedEvent> out;
-    std::string why;
-    auto file = dataDir / "server.db";
-    if (!std::filesystem::exists(file)) return out;
-    auto db = Database::open(file, &why);
-    if (!db) return out;
-    try {
-        auto s = db->prepare(
-            "SELECT user_id, time, name, p1, p2, p3, p4, p5 FROM tracked_events ORDER BY id");
-        while (s.step()) {
-            TrackedEvent e;
-            e.userId = s.integer(0);
-            e.time = s.integer(1);
-            e.name = s.text(2);
-            for (int i = 0; i < 5; ++i)
-                if (s.optionalInteger(3 + i))  // not NULL: the parameter came
-                    e.params[kEventParams[i]] = s.text(3 + i);
-            out.push_back(std::move(e));
-        }
-    } catch (const DatabaseError&) {
+    if (!readRows(dataDir,
+                  "SELECT user_id, time, name, p1, p2, p3, p4, p5 FROM tracked_events ORDER BY id",
+                  [&](Statement& s) {
+                      TrackedEvent e;
+                      e.userId = s.integer(0);
+                      e.time = s.integer(1);
+                      e.name = s.text(2);
+                      for (int i = 0; i < 5; ++i)
+                          if (s.optionalInteger(3 + i))  // not NULL: the parameter came
+                              e.params[kEventParams[i]] = s.text(3 + i);
+                      out.push_back(std::move(e));
+                  }))
         out.clear();
-    }
     return out;
 }
 

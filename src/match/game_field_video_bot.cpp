@@ -150,6 +150,34 @@ private:
     engine::Sequence seq_;
 };
 
+// The roll button's tap: the click sound, then the roll.
+void tapRoll(Script& script, engine::Handle<GameField> self) {
+    script.tap([self] { return self ? self->find("Roll Button") : nullptr; },
+               [self](engine::Node&) {
+                   if (!self) return;
+                   ui::Snd::click();
+                   self->RollButtonClick();
+               });
+}
+
+// Chooses the player's cell of `category` (logged as `label` with the cell), then writes it with
+// the submit button.
+void writeCategory(Script& script, engine::Handle<GameField> self, std::string category,
+                   std::string label) {
+    script.tap(scoreCell(std::move(category)), [self, label](engine::Node& points) {
+        if (!self) return;
+        engine::Node* cell = points.find("Score");
+        engine::logInfo("{} = {}", label, cell == nullptr ? "null" : cell->name());
+        self->CellClick(cell);
+    });
+    script.tap([self] { return self ? self->find("Play Button") : nullptr; },
+               [self](engine::Node&) {
+                   if (!self) return;
+                   ui::Snd::click();
+                   self->Submit();
+               });
+}
+
 }  // namespace
 
 // Called at the end of every game load.
@@ -184,17 +212,11 @@ void GameField::startVideoBot_vantor() {
     auto script = std::make_shared<Script>(*this, *finger, *effects);
     script->showAtRest();
     engine::Handle<GameField> self(this);
-    auto roll = [self] { return self ? self->_rollButton.get() : nullptr; };
     auto die = [self](int index) -> TargetFn {
         return [self, index]() -> engine::Node* {
             if (!self || index >= static_cast<int>(self->diceList.size())) return nullptr;
             return self->diceList[static_cast<std::size_t>(index)].get();
         };
-    };
-    auto rollTap = [self](engine::Node&) {
-        if (!self) return;
-        ui::Snd::click();
-        self->RollButtonClick();
     };
     auto hold = [self](int index) {
         return [self, index](engine::Node&) {
@@ -205,30 +227,19 @@ void GameField::startVideoBot_vantor() {
     };
 
     script->wait(1);
-    script->tap(roll, rollTap);
+    tapRoll(*script, self);
     script->backToRest();
     script->wait(0.75f);
     for (int i = 0; i < 3; ++i) script->tap(die(i), hold(i));
-    script->tap(roll, rollTap);
+    tapRoll(*script, self);
     script->backToRest();
     script->wait(0.75f);
     script->tap(die(3), hold(3));
-    script->tap(roll, rollTap);
+    tapRoll(*script, self);
     script->backToRest();
     script->wait(2.5f);
     if (videoBot_timeScale >= 1.5f) script->wait(0.4f);
-    script->tap(scoreCell("5_of_kind"), [self](engine::Node& points) {
-        if (!self) return;
-        engine::Node* cell = points.find("Score");
-        engine::logInfo("vantorCellObj = {}", cell == nullptr ? "null" : cell->name());
-        self->CellClick(cell);
-    });
-    script->tap([self] { return self ? self->find("Play Button") : nullptr; },
-                [self](engine::Node&) {
-                    if (!self) return;
-                    ui::Snd::click();
-                    self->Submit();
-                });
+    writeCategory(*script, self, "5_of_kind", "vantorCellObj");
     script->backToRest();
     script->wait(1.15f);
     script->wait(1);
@@ -268,26 +279,10 @@ void GameField::startVideoBot_straight() {
                                         });
     });
     script->wait(0.5f);
-    script->tap([self] { return self ? self->_rollButton.get() : nullptr; },
-                [self](engine::Node&) {
-                    if (!self) return;
-                    ui::Snd::click();
-                    self->RollButtonClick();
-                });
+    tapRoll(*script, self);
     script->backToRest();
     script->wait(3.5f);
-    script->tap(scoreCell("large_straight"), [self](engine::Node& points) {
-        if (!self) return;
-        engine::Node* cell = points.find("Score");
-        engine::logInfo("lsCellObj = {}", cell == nullptr ? "null" : cell->name());
-        self->CellClick(cell);
-    });
-    script->tap([self] { return self ? self->find("Play Button") : nullptr; },
-                [self](engine::Node&) {
-                    if (!self) return;
-                    ui::Snd::click();
-                    self->Submit();
-                });
+    writeCategory(*script, self, "large_straight", "lsCellObj");
     script->backToRest();
     script->wait(0.5f);
     script->then([self] {
