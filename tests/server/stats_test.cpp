@@ -15,21 +15,9 @@
 
 namespace {
 
-constexpr std::int64_t kStart = 1767225600000;  // 2026-01-01 00:00:00 UTC
+using testing_support::md5sum;
 
-std::string md5sum(const std::string& bytes) {
-    auto dir = testing_support::makeTempDir("vantor-md5");
-    auto file = dir / "input";
-    std::ofstream(file, std::ios::binary) << bytes;
-    std::string command = "md5sum '" + file.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[128];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    if (pipe != nullptr) pclose(pipe);
-    std::filesystem::remove_all(dir);
-    return out.substr(0, out.find(' '));
-}
+constexpr std::int64_t kStart = 1767225600000;  // 2026-01-01 00:00:00 UTC
 
 class StatsEndpoint : public ::testing::Test {
 protected:

@@ -1,7 +1,9 @@
 #include "support/test_run.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <random>
 
 #include "engine/curl_transport.h"
@@ -77,6 +79,20 @@ void TestRun::tapAt(engine::Vec2 p) {
     frames(1);
     backend_->inject({engine::InputEvent::Type::PointerUp, px, {}, {}, {}});
     frames(1);
+}
+
+std::string md5sum(const std::string& bytes) {
+    auto dir = makeTempDir("vantor-md5");
+    auto file = dir / "input";
+    std::ofstream(file, std::ios::binary) << bytes;
+    std::string command = "md5sum '" + file.string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[128];
+    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+    if (pipe != nullptr) pclose(pipe);
+    std::filesystem::remove_all(dir);
+    return out.substr(0, out.find(' '));
 }
 
 }  // namespace testing_support

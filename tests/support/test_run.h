@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/app.h"
 #include "engine/downloads.h"
@@ -49,5 +50,8 @@ private:
 
 // A fresh empty folder under the system's temporary folder.
 std::filesystem::path makeTempDir(const char* prefix);
+
+// What the system's md5sum makes of the bytes: 32 lower-case hexadecimal digits.
+std::string md5sum(const std::string& bytes);
 
 }  // namespace testing_support

@@ -25,25 +25,12 @@
 
 namespace {
 
+using testing_support::md5sum;
+
 using services::NV::OrvaneResponse;
 using services::NV::OrvaneStats;
 
 constexpr std::int64_t kStartMs = 1767225600000;  // 2026-01-01 00:00:00 UTC
-
-// What the system's md5sum makes of the bytes.
-std::string md5sum(const std::string& bytes) {
-    auto dir = testing_support::makeTempDir("vantor-md5");
-    auto file = dir / "input";
-    std::ofstream(file, std::ios::binary) << bytes;
-    std::string command = "md5sum '" + file.string() + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[128];
-    while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
-    if (pipe != nullptr) pclose(pipe);
-    std::filesystem::remove_all(dir);
-    return out.substr(0, out.find(' '));
-}
 
 // Keeps every request unanswered until the test answers it.
 class ScriptTransport final : public engine::Transport {
