@@ -7,7 +7,7 @@
 // The finger is aimed at the control's place in the running layout, so it lands on the control
 // on every device and edition.
 
-#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +69,14 @@ TargetFn scoreCell(std::string category) {
 // Builds one demo script: the finger's moves, presses and waits, in one sequence.
 class Script {
 public:
+    // A script whose sequence keeps it for as long as it plays.
+    static std::shared_ptr<Script> start(GameField& field, engine::Node& finger,
+                                         engine::Node& effects) {
+        auto script = std::make_shared<Script>(field, finger, effects);
+        script->seq_.onKill([script] {});
+        return script;
+    }
+
     Script(GameField& field, engine::Node& finger, engine::Node& effects)
         : field_(&field),
           finger_(&finger),
@@ -209,7 +217,7 @@ void GameField::startVideoBot_vantor() {
     if (engine::ScrollView* scroll = tableScroll(*this))
         scroll->setVerticalNormalizedPosition(videoBotScrollTarget());
 
-    auto script = std::make_shared<Script>(*this, *finger, *effects);
+    auto script = Script::start(*this, *finger, *effects);
     script->showAtRest();
     engine::Handle<GameField> self(this);
     auto die = [self](int index) -> TargetFn {
@@ -243,7 +251,7 @@ void GameField::startVideoBot_vantor() {
     script->backToRest();
     script->wait(1.15f);
     script->wait(1);
-    script->then([self, script] {
+    script->then([self] {
         if (!self) return;
         self->NewGameClick(true);
         float scale = 1;
@@ -262,7 +270,7 @@ void GameField::startVideoBot_straight() {
     const float target = videoBotScrollTarget();
     if (engine::ScrollView* scroll = tableScroll(*this)) scroll->setVerticalNormalizedPosition(1);
 
-    auto script = std::make_shared<Script>(*this, *finger, *effects);
+    auto script = Script::start(*this, *finger, *effects);
     script->showAtRest();
     engine::Handle<GameField> self(this);
 
@@ -307,25 +315,25 @@ void GameField::startVideoBot_straight() {
                 strip->selectGameById(self->VideoBotGameId_Vantor, true);
         });
     script->backToRest();
-    script->then([script] {});  // the script lives as long as its sequence
 }
 
 void GameField::startVideoBot_menu() {
-    // The phone lobby's mode buttons, or the tablet lobby's mode tiles.
+    // The phone lobby's mode buttons, or the tablet lobby's mode tiles, each with its icon and
+    // its name.
+    const bool phone = isPhone();
     engine::Node* lobbyRoot = nullptr;
-    std::vector<std::pair<std::string, std::string>> parts;  // icon, text
-    if (isPhone()) {
+    if (phone) {
         lobbyRoot = lobby::MobileNewGamePopupScript::gameObjectInst();
-        for (const char* name : {"Tournaments Button", "Chips Game Button", "Standard Game Button",
-                                 "Single Game Button", "Training Button"})
-            parts.emplace_back(std::string(name) + "/Icon", std::string(name) + "/Text");
-    } else {
-        if (lobby::TabletNewGameScreen* screen = lobby::TabletNewGameScreen::current())
-            lobbyRoot = &screen->node();
-        for (const char* name :
-             {"Tournaments Game Type", "Classic Game Type", "Chips Game Type", "Free Game Type"})
-            parts.emplace_back(std::string(name) + "/Icon", std::string(name) + "/Title");
+    } else if (lobby::TabletNewGameScreen* screen = lobby::TabletNewGameScreen::current()) {
+        lobbyRoot = &screen->node();
     }
+    const std::vector<const char*> buttons =
+        phone ? std::vector<const char*>{"Tournaments Button", "Chips Game Button",
+                                         "Standard Game Button", "Single Game Button",
+                                         "Training Button"}
+              : std::vector<const char*>{"Tournaments Game Type", "Classic Game Type",
+                                         "Chips Game Type", "Free Game Type"};
+    const char* name = phone ? "Text" : "Title";
     engine::Tweens& tweens = engine::Tweens::of(*this);
     engine::Sequence seq = tweens.sequence(*this);
     seq.insertCallback(0, [] { ui::SoundManager::inst().playStraightSound(); });
@@ -334,13 +342,12 @@ void GameField::startVideoBot_menu() {
         seq.insert(at, tweens.scale(*node, scale, 0.15f));
         seq.insert(at + 0.15f, tweens.scale(*node, 1.0f, 0.15f));
     };
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        engine::Node* button = descendantNamed(lobbyRoot, buttons[i]);
+        if (button == nullptr) continue;
         const float at = 0.5f + 0.2f * static_cast<float>(i);
-        const auto& [icon, text] = parts[i];
-        const std::string button = icon.substr(0, icon.find('/'));
-        engine::Node* holder = descendantNamed(lobbyRoot, button);
-        pulse(holder == nullptr ? nullptr : holder->find(icon.substr(button.size() + 1)), 1.4f, at);
-        pulse(holder == nullptr ? nullptr : holder->find(text.substr(button.size() + 1)), 1.2f, at);
+        pulse(button->find("Icon"), 1.4f, at);
+        pulse(button->find(name), 1.2f, at);
     }
     engine::Handle<GameField> self(this);
     seq.insertCallback(1.6f, [self] {
