@@ -63,6 +63,16 @@ std::string namesOf(const Kinds& kinds) {
     return names;
 }
 
+// The kind of that name; nothing, with the names there are on `err`, when none is.
+template <class Kind, std::size_t N>
+const Kind* kindNamed(const Kind (&kinds)[N], const std::string& name, const char* what,
+                      std::ostream& err) {
+    for (const Kind& kind : kinds)
+        if (kind.name == name) return &kind;
+    err << fmt::format("vantor-dev: no {} \"{}\" ({})\n", what, name, namesOf(kinds));
+    return nullptr;
+}
+
 // The one name among the flags; an error on `err` and nothing otherwise.
 std::optional<RunFlags> flagsWithName(const std::vector<std::string>& args, const char* what,
                                       std::ostream& err) {
@@ -119,13 +129,8 @@ int popupCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     auto flags = flagsWithName(args, "popup", err);
     if (!flags) return 2;
     const std::string& name = flags->words.front();
-    const PopupKind* kind = nullptr;
-    for (const PopupKind& k : kPopups)
-        if (k.name == name) kind = &k;
-    if (kind == nullptr) {
-        err << fmt::format("vantor-dev: no popup \"{}\" ({})\n", name, namesOf(kPopups));
-        return 2;
-    }
+    const PopupKind* kind = kindNamed(kPopups, name, "popup", err);
+    if (kind == nullptr) return 2;
     ClientRun run(*flags, false);
     const double frame = 1.0 / 60.0;
     double quiet = 0, settling = -1;
@@ -146,13 +151,8 @@ int sceneCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     auto flags = flagsWithName(args, "scene", err);
     if (!flags) return 2;
     const std::string& name = flags->words.front();
-    const SceneKind* kind = nullptr;
-    for (const SceneKind& k : kScenes)
-        if (k.name == name) kind = &k;
-    if (kind == nullptr) {
-        err << fmt::format("vantor-dev: no scene \"{}\" ({})\n", name, namesOf(kScenes));
-        return 2;
-    }
+    const SceneKind* kind = kindNamed(kScenes, name, "scene", err);
+    if (kind == nullptr) return 2;
     RunFlags sceneFlags = *flags;
     sceneFlags.scene = std::string(kind->file);
     ClientRun run(sceneFlags, false);
