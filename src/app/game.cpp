@@ -25,6 +25,10 @@
 namespace app {
 namespace {
 
+// A phone's controls take presses over at least 44 points (the canvas is 750 units across a
+// 375-point screen).
+constexpr float kPhoneTouchSize = 88;
+
 // What the stand-in device reports: a phone with a 5.5 inch screen or an 8 inch tablet, whatever
 // the number of pixels (the start-up tells the two apart by the diagonal).
 engine::DisplayInfo deviceFor(const GameOptions& o, engine::Vec2 size) {
@@ -100,7 +104,8 @@ Game::Game(GameOptions options) : options_(std::move(options)) {
     registerBehaviours(*registry_);
     app_->setContent(std::make_unique<engine::Content>(
         app_->resources(), *registry_,
-        engine::ContentOptions{options_.tablet, editionName(options_.edition), options_.demo}));
+        engine::ContentOptions{options_.tablet, editionName(options_.edition), options_.demo,
+                               options_.tablet ? 0.0f : kPhoneTouchSize}));
     services::AdsHelper::Ensure();  // the run's ads controller, kept across scenes
     // The publisher's statistics: the Quillmoor edition reports to its publisher.
     if (options_.edition == EditionId::Quillmoor) services::NV::OrvaneStats::Ensure();
@@ -139,11 +144,15 @@ void Game::settledFrame() {
     app_->frame();
 }
 
-std::string Game::shot(const std::filesystem::path& file) {
+engine::Pixels Game::picture() {
     app_->world().markDirty();
     app_->rasteriseNextFrame();
     settledFrame();
-    engine::Pixels pixels = backend_->graphics().readPixels();
+    return backend_->graphics().readPixels();
+}
+
+std::string Game::shot(const std::filesystem::path& file) {
+    engine::Pixels pixels = picture();
     if (file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/start.h"
+#include "engine/backend.h"
 #include "engine/downloads.h"
 #include "engine/geometry.h"
 
@@ -63,6 +64,8 @@ public:
     // up to one real second, so that the run's time does not race ahead of its server.
     void settledFrame();
     int run();
+    // Draws a fresh frame and reads its pixels back.
+    engine::Pixels picture();
     // Draws a fresh frame and writes it as a PNG; an error text, empty on success.
     std::string shot(const std::filesystem::path& file);
 

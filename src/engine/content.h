@@ -64,6 +64,9 @@ struct ContentOptions {
     bool tablet = false;
     std::string edition = "blue";
     bool demo = false;  // the promotional demo's run: "demo:" attributes apply
+    // The least width and height of a control to the touch, in canvas units (a TouchArea on
+    // every button, toggle and slider; an element's `touch` attribute sets its own); 0: as drawn.
+    float touchSize = 0;
 };
 
 class Content;

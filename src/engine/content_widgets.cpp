@@ -35,6 +35,8 @@ void resolve(Attributes& a, Node& node, std::string_view name, F apply) {
 
 void readSelectable(Selectable& s, Node& node, Attributes& a) {
     s.setInteractable(a.flag("interactable", true));
+    if (float touch = a.number("touch", a.content().options().touchSize); touch > 0)
+        node.add<TouchArea>()->setMinSize({touch, touch});
     s.setTransition(a.choice("transition",
                              {{"none", Selectable::Transition::None},
                               {"tint", Selectable::Transition::ColorTint},

@@ -1,5 +1,7 @@
 #include "engine/graphic.h"
 
+#include <algorithm>
+
 #include "engine/node.h"
 #include "engine/world.h"
 
@@ -29,6 +31,13 @@ void Graphic::setFadeAlpha(float a) {
 
 bool Graphic::hit(Vec2 local) const {
     return node().rect().localRect().contains(local);
+}
+
+bool TouchArea::hit(Vec2 local) const {
+    Rect r = node().rect().localRect();
+    Vec2 c = r.center();
+    float w = std::max(r.w, minSize_.x), h = std::max(r.h, minSize_.y);
+    return Rect{c.x - w / 2, c.y - h / 2, w, h}.contains(local);
 }
 
 void CanvasGroup::setAlpha(float a) {

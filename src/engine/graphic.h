@@ -43,6 +43,8 @@ public:
     virtual void populate(DrawList& list, const DrawContext& context) = 0;
     // Whether a point in the element's own frame hits it.
     virtual bool hit(Vec2 local) const;
+    // A margin around a control, which yields to every element it is not above (TouchArea).
+    virtual bool touchMargin() const { return false; }
 
 protected:
     void changed();
@@ -52,6 +54,23 @@ private:
     Color tint_{1, 1, 1, 1};
     float fadeAlpha_ = 1;
     bool raycastTarget_ = true;
+};
+
+// An invisible margin that makes a small control big enough to a finger: it takes the presses
+// that fall within `minSize` canvas units about the centre of its object's rectangle (never less
+// than the rectangle) and on no control of their own. The content gives one to every control
+// when the run asks for a least touch size (ContentOptions::touchSize).
+class TouchArea : public Graphic {
+public:
+    Vec2 minSize() const { return minSize_; }
+    void setMinSize(Vec2 size) { minSize_ = size; }
+    void populate(DrawList&, const DrawContext&) override {}
+    bool hit(Vec2 local) const override;
+    bool touchMargin() const override { return true; }
+    const char* typeName() const override { return "TouchArea"; }
+
+private:
+    Vec2 minSize_{};
 };
 
 // Multiplies the alpha of everything below it and can make it ignore input.

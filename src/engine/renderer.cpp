@@ -4,6 +4,7 @@
 
 #include "engine/backend.h"
 #include "engine/node.h"
+#include "engine/selectable.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -75,13 +76,22 @@ void Renderer::submit(Color clear) {
 }
 
 Graphic* Renderer::raycast(Vec2 p) const {
+    Graphic* margin = nullptr;
     for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
         Graphic* g = it->graphic.get();
         if (g == nullptr || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
         if (it->clip && !it->clip->contains(p)) continue;
-        if (g->hit(it->toLocal.apply(p))) return g;
+        if (!g->hit(it->toLocal.apply(p))) continue;
+        if (g->touchMargin()) {
+            if (margin == nullptr) margin = g;
+            continue;
+        }
+        // A control's margin above the element hit takes the press, unless that element is
+        // another control's own.
+        if (margin != nullptr && g->node().getInParents<Selectable>() == nullptr) return margin;
+        return g;
     }
-    return nullptr;
+    return margin;
 }
 
 }  // namespace engine

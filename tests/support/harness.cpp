@@ -236,6 +236,10 @@ std::string Harness::shot(const std::filesystem::path& file) {
     return game_->shot(file);
 }
 
+engine::Pixels Harness::picture() {
+    return game_->picture();
+}
+
 void Harness::monkey(int steps) {
     std::mt19937_64 rng(options_.seed * 7919 + 17);
     engine::Vec2 canvas = app().world().canvasSize();

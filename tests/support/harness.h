@@ -63,6 +63,9 @@ public:
     nlohmann::json get(std::string_view path);
     nlohmann::json texts();
     std::string shot(const std::filesystem::path& file);
+    // A fresh frame's pixels, and the pixel at a canvas point.
+    engine::Pixels picture();
+    engine::Vec2 toPixels(engine::Vec2 canvasPoint);
     void monkey(int steps);
 
     // The canvas point at the centre of an object, and whether a press there reaches it.
@@ -73,7 +76,6 @@ private:
     void press(engine::Vec2 canvasPoint);
     void release(engine::Vec2 canvasPoint);
     void moveTo(engine::Vec2 canvasPoint);
-    engine::Vec2 toPixels(engine::Vec2 canvasPoint);
     void draw();
 
     HarnessOptions options_;

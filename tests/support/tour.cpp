@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <regex>
@@ -21,11 +22,15 @@
 #include "support/client_steps.h"
 #include "support/harness.h"
 #include "support/lobby_steps.h"
+#include "support/screen_checks.h"
 #include "ui/ipopup.h"
 #include "ui/popups.h"
 
 namespace testing_support {
 namespace {
+
+// The least height of a phone's control to the touch, in canvas units.
+constexpr float kTouchHeight = 80;
 
 // Texts that a finished screen never shows.
 const std::regex kMissingKey(R"(^#[A-Za-z][A-Za-z0-9_]*$)");
@@ -84,6 +89,7 @@ engine::Node* Tour::shown(const TourStop& stop) const {
 }
 
 void Tour::look(const std::string& stop, engine::Node* screen) {
+    const bool tablet = h_.game().options().tablet;
     for (const auto& t : h_.texts()) {
         const std::string path = t["path"].get<std::string>();
         const std::string text = t["text"].get<std::string>();
@@ -103,9 +109,19 @@ void Tour::look(const std::string& stop, engine::Node* screen) {
             if (!insideViewport(target)) continue;
             std::string why;
             // A control beside the screen waits for a slide; it is not a fault here.
-            if (!h_.reachable(target, &why) && why != "not on screen")
-                problem(stop, fmt::format("button {} cannot be reached: {}", target.path(), why));
+            if (!h_.reachable(target, &why)) {
+                if (why != "not on screen")
+                    problem(stop,
+                            fmt::format("button {} cannot be reached: {}", target.path(), why));
+                continue;
+            }
+            if (float height = touchHeight(h_, target); !tablet && height < kTouchHeight)
+                problem(stop, fmt::format("button {} is {:.0f} units high to the touch",
+                                          target.path(), height));
         }
+        for (const LowContrast& low : lowContrastTexts(h_, *screen, tablet))
+            problem(stop, fmt::format("\"{}\" stands out {:.1f}:1 (needs {}:1) at {}", low.text,
+                                      low.ratio, low.needed, low.path));
     }
     for (const std::string& error : log_->errors) problem(stop, "logged: " + error);
     log_->errors.clear();
@@ -115,8 +131,22 @@ void Tour::look(const std::string& stop, engine::Node* screen) {
     }
 }
 
+void Tour::closePopups(const std::string& stop) {
+    auto up = [] { return ui::Popups::shownCount() + ui::Popups::queuedCount(); };
+    for (int i = 0; i < 8 && up() > 0; ++i) {
+        h_.back();
+        h_.wait(0.8);
+    }
+    if (up() > 0) {
+        engine::Node* top = ui::Popups::top();
+        problem(stop,
+                fmt::format("the back key leaves {} up before it", top ? top->path() : "a popup"));
+    }
+}
+
 std::vector<std::string> Tour::run(const std::vector<TourStop>& stops) {
     for (const TourStop& stop : stops) {
+        if (!stop.over) closePopups(stop.name);
         std::string error = stop.open(h_);
         if (!error.empty()) {
             problem(stop.name, "cannot open: " + error);
@@ -125,7 +155,10 @@ std::vector<std::string> Tour::run(const std::vector<TourStop>& stops) {
         h_.wait(1.5);
         engine::Handle<engine::Node> screen(shown(stop));
         if (!screen) problem(stop.name, "nothing shows");
-        look(stop.name, screen.get());
+        bool looked = only_.empty() || std::any_of(only_.begin(), only_.end(), [&](auto& p) {
+                          return stop.name.rfind(p, 0) == 0;
+                      });
+        if (looked) look(stop.name, screen.get());
         if (stop.close) {
             stop.close(h_);
         } else {
@@ -208,7 +241,14 @@ std::string acceptSheet(Harness& h) {
 std::vector<TourStop> tourStops(bool tablet) {
     const char* lobby = tablet ? "New Game Screen" : "New Game Popup Mobile";
     Stops stops = {
-        {"match", "GameField", tapping("Roll Button"), [](Harness&) {}},
+        // The board once the roll's effects have played.
+        {"match", "GameField",
+         [](Harness& h) {
+             std::string error = tapReachable(h, "Roll Button");
+             h.wait(3.0);
+             return error;
+         },
+         [](Harness&) {}},
         // The power-ups take the roll button's place once the turn has no roll left.
         {"powerup",
          "",
@@ -471,6 +511,12 @@ std::vector<TourStop> tourStops(bool tablet) {
                          if (engine::Node* close = reachableNamed(h, screen, "Close Button"))
                              h.tap(close->path());
                      }});
+    // The lobby's stops open over the lobby that the "lobby" stop leaves up.
+    bool inLobby = false;
+    for (TourStop& stop : stops) {
+        stop.over = inLobby;
+        inLobby = inLobby || stop.name == "lobby";
+    }
     // The update alert blocks the client for the rest of the run: the last stop.
     stops.push_back({"update-alert", "Update Alert",
                      call([](GameField&) { ui::Popups::ShowUpdateAlert({}); }), [](Harness&) {}});

@@ -4,7 +4,9 @@
 // makes), waits for it to settle, looks, and closes it again. It reports, with the stop's name:
 // a text shown as a missing key ("#key"), a placeholder left in a text ("{0}", "%s"), a text that
 // overflows its box or lacks a glyph, an error the client logged (a required object that it did
-// not find, among others), and a button on the top screen that a tap would not reach.
+// not find, among others), a button on the top screen that a tap would not reach, a text of the
+// top screen that stands out too little from its ground, and on the phone a button less than 80
+// canvas units high to the touch.
 
 #include <filesystem>
 #include <functional>
@@ -27,6 +29,9 @@ struct TourStop {
     std::function<std::string(Harness&)> open;
     // Closes it again; empty: the back key, as a player leaves a screen.
     std::function<void(Harness&)> close;
+    // Opens over what the stop before left up; else the popups still up or queued are closed
+    // first, so that the stop looks at its own.
+    bool over = false;
 };
 
 // The stops, in the order the tour takes them, for the device of the run being driven.
@@ -40,6 +45,9 @@ public:
     Tour(const Tour&) = delete;
     Tour& operator=(const Tour&) = delete;
 
+    // Looks only at the stops whose names begin with one of `prefixes` (all when empty); the
+    // others are still opened and closed, as the stops after them need.
+    void lookOnlyAt(std::vector<std::string> prefixes) { only_ = std::move(prefixes); }
     // Takes every stop; the problems found, one line each.
     std::vector<std::string> run(const std::vector<TourStop>& stops);
     // Looks at the screen as it stands now; the buttons of `screen` must be reachable.
@@ -48,11 +56,13 @@ public:
 
 private:
     void problem(const std::string& stop, const std::string& what);
+    void closePopups(const std::string& stop);
     engine::Node* shown(const TourStop& stop) const;
 
     Harness& h_;
     std::filesystem::path shots_;
     std::vector<std::string> problems_;
+    std::vector<std::string> only_;
     struct LogTap;
     std::unique_ptr<LogTap> log_;
 };

@@ -69,6 +69,18 @@ TEST_P(Tour, EveryScreenShowsWholeTextsAndReachableButtons) {
     if (const char* dir = std::getenv("VANTOR_SHOTS"); dir != nullptr && *dir != 0)
         shots = std::filesystem::path(dir) / "tour" / c.name();
     testing_support::Tour tour(h, shots);
+    // VANTOR_TOUR_STOPS=shop,promo looks only at the stops whose names begin so, for a quicker
+    // run while a screen is being mended; the others are still opened and closed.
+    if (const char* only = std::getenv("VANTOR_TOUR_STOPS"); only != nullptr && *only != 0) {
+        std::vector<std::string> prefixes;
+        std::string list = only;
+        for (std::size_t start = 0; start <= list.size();) {
+            std::size_t end = std::min(list.find(',', start), list.size());
+            if (end > start) prefixes.push_back(list.substr(start, end - start));
+            start = end + 1;
+        }
+        tour.lookOnlyAt(prefixes);
+    }
     const auto problems = tour.run(testing_support::tourStops(c.tablet));
     std::string all;
     for (const auto& p : problems) all += "\n  " + p;

@@ -1,0 +1,178 @@
+#include "support/screen_checks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/app.h"
+#include "engine/button.h"
+#include "engine/graphic.h"
+#include "engine/node.h"
+#include "engine/renderer.h"
+#include "engine/selectable.h"
+#include "engine/text.h"
+#include "engine/world.h"
+#include "support/harness.h"
+
+namespace testing_support {
+namespace {
+
+// Relative luminance of an sRGB colour with channels from 0 to 255.
+double luminance(double r, double g, double b) {
+    auto linear = [](double c) {
+        c /= 255;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+}
+
+double contrast(double a, double b) {
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// The alpha of the groups above `node`.
+float groupAlpha(const engine::Node& node) {
+    float alpha = 1;
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent())
+        if (const auto* group = n->get<engine::CanvasGroup>()) alpha *= group->alpha();
+    return alpha;
+}
+
+// A label of a control that is switched off for the moment.
+bool onIdleControl(const engine::Node& node) {
+    for (const engine::Node* n = &node; n != nullptr; n = n->parent())
+        if (const auto* button = n->get<engine::Button>()) return !button->isInteractable();
+    return false;
+}
+
+bool large(const engine::Text& text, bool tablet) {
+    // Canvas units to a point: the phone's canvas is 750 units across a 375-point screen, the
+    // tablet's at least 940 across a 1024-point one.
+    const double unitsPerPoint = tablet ? 940.0 / 1024.0 : 2.0;
+    const double points = text.shownFontSize() / unitsPerPoint;
+    return points >= 24 || (text.font() == "bold" && points >= 18.66);
+}
+
+// A preview that the design draws faint on purpose (a free category's score at 15%).
+bool faintByDesign(engine::Color c) {
+    return c.a <= 0.2f;
+}
+
+struct Shown {
+    engine::Text* text;
+    engine::Color color;  // as drawn, the groups' alpha included
+    engine::Color original;
+    engine::Color tint;
+};
+
+}  // namespace
+
+std::vector<LowContrast> lowContrastTexts(Harness& h, engine::Node& root, bool tablet) {
+    engine::Vec2 canvas = h.app().world().canvasSize();
+    const engine::Rect screen{0, 0, canvas.x, canvas.y};
+    std::vector<engine::Text*> all;
+    root.collect(all);
+    std::vector<Shown> shown;
+    for (engine::Text* t : all) {
+        if (!t->isActiveAndEnabled() || t->text().empty() || onIdleControl(t->node()) ||
+            faintByDesign(t->color()))
+            continue;
+        engine::Color c = t->drawColor();
+        c.a *= groupAlpha(t->node());
+        if (c.a <= 0.05f || t->node().canvasRect().intersect(screen).w <= 0) continue;
+        // Light text is blended with its coverage shaped, as the text element draws it.
+        if (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b >= 0.5f) c.a = std::pow(c.a, 1 / 1.7f);
+        shown.push_back({t, c, t->color(), t->tint()});
+    }
+    if (shown.empty()) return {};
+
+    // The ground, drawn without the texts, and the letters' coverage, from the texts drawn in
+    // black and in white: a pixel that a letter covers changes between the two, one that
+    // something else hides does not.
+    for (Shown& s : shown) s.text->setTint(s.tint.withAlpha(0));
+    const engine::Pixels ground = h.picture();
+    for (Shown& s : shown) {
+        s.text->setTint({1, 1, 1, 1});
+        s.text->setColor({0, 0, 0, 1});
+    }
+    const engine::Pixels black = h.picture();
+    for (Shown& s : shown) s.text->setColor({1, 1, 1, 1});
+    const engine::Pixels white = h.picture();
+    for (Shown& s : shown) {
+        s.text->setColor(s.original);
+        s.text->setTint(s.tint);
+    }
+
+    std::vector<LowContrast> low;
+    for (const Shown& s : shown) {
+        engine::Rect r = s.text->node().canvasRect().intersect(screen);
+        engine::Vec2 a = h.toPixels(r.min()), b = h.toPixels(r.max());
+        int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x)));
+        int x1 = std::min(ground.width, static_cast<int>(std::ceil(std::max(a.x, b.x))));
+        int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y)));
+        int y1 = std::min(ground.height, static_cast<int>(std::ceil(std::max(a.y, b.y))));
+        std::vector<double> ratios;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * ground.width + x) * 4;
+                const std::uint8_t* g = &ground.rgba[i];
+                int coverage = (white.rgba[i] - black.rgba[i] + white.rgba[i + 1] -
+                                black.rgba[i + 1] + white.rgba[i + 2] - black.rgba[i + 2]) /
+                               3;
+                if (coverage < 128) continue;  // not under a letter, or hidden
+                auto over = [&](float c, std::uint8_t behind) {
+                    return s.color.a * c * 255 + (1 - s.color.a) * behind;
+                };
+                double fore =
+                    luminance(over(s.color.r, g[0]), over(s.color.g, g[1]), over(s.color.b, g[2]));
+                ratios.push_back(contrast(fore, luminance(g[0], g[1], g[2])));
+            }
+        // Too few letters in sight to judge: hidden by a mask or under something else.
+        if (ratios.size() < 12) continue;
+        std::sort(ratios.begin(), ratios.end());
+        double ratio = ratios[ratios.size() / 5];
+        double needed = large(*s.text, tablet) ? 3.0 : 4.5;
+        if (ratio < needed) low.push_back({s.text->node().path(), s.text->text(), ratio, needed});
+    }
+    return low;
+}
+
+float touchHeight(Harness& h, engine::Node& target) {
+    const engine::Button* button = nullptr;
+    for (const engine::Node* n = &target; n != nullptr && button == nullptr; n = n->parent())
+        button = n->get<engine::Button>();
+    if (button == nullptr) return 0;
+    // A press goes to the nearest button at or above the element that it hits: this one, another
+    // control, or none.
+    enum class Reach { This, Other, None };
+    auto reaches = [&](engine::Vec2 p) {
+        const engine::Graphic* hit = h.app().renderer().raycast(p);
+        for (const engine::Node* n = hit ? &hit->node() : nullptr; n != nullptr; n = n->parent()) {
+            if (const auto* b = n->get<engine::Button>())
+                return b == button ? Reach::This : Reach::Other;
+            if (n->get<engine::Selectable>() != nullptr) return Reach::Other;
+        }
+        return Reach::None;
+    };
+    const engine::Vec2 centre = h.centreOf(target);
+    if (reaches(centre) != Reach::This) return 0;
+    // The screen's edge and a neighbouring control are where the layout leaves no more room:
+    // they count as reaching the control.
+    const float top = h.app().world().canvasSize().y;
+    auto extent = [&](float direction) {
+        const float step = 2, reach = 100;
+        float d = 0;
+        while (d < reach) {
+            float y = centre.y + direction * (d + step);
+            if (y < 0 || y > top) return reach;
+            Reach r = reaches({centre.x, y});
+            if (r == Reach::Other) return reach;
+            if (r == Reach::None) break;
+            d += step;
+        }
+        return d;
+    };
+    return extent(-1) + extent(1);
+}
+
+}  // namespace testing_support
