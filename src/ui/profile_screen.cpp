@@ -205,10 +205,12 @@ void ProfileScreen::optimizeLayout() {
         moveBy(content(grid + "Right" + n + " Amount"), 0, kOptimizedRowsHeight);
     }
     moveBy(content(grid + "Redeem Code"), 0, kOptimizedRowsHeight);
-    if (engine::Node* root = content("")) {
-        engine::Vec2 size = root->rect().sizeDelta();
-        root->rect().setSizeDelta({size.x, size.y - kOptimizedRowsHeight});
-    }
+    // The rows' panel and the scrolling column end below the transfer code.
+    for (const char* path : {"/Secondary Stats", ""})
+        if (engine::Node* n = content(path)) {
+            engine::Vec2 size = n->rect().sizeDelta();
+            n->rect().setSizeDelta({size.x, size.y - kOptimizedRowsHeight});
+        }
 }
 
 // --- Restyling.
@@ -246,7 +248,6 @@ void ProfileScreen::reskin() {
     popup_style::tint(card, contentPath("/Avatar And Name/Level Progress/Fill Area/Fill"),
                       Config::BrightGreenColor);
     popup_style::tint(card, contentPath("/Avatar And Name/Chips Amount"), Config::CommonTextColor);
-    popup_style::tint(card, contentPath("/Main Stats"), core::rgba(0, 60, 59, 153));
     const std::pair<const char*, Color> mainStats[] = {
         {"Wins", Config::ProfileWinsColor},
         {"Draws", Config::ProfileDrawsColor},

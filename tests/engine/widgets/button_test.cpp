@@ -166,5 +166,34 @@ TEST(Button, ListenerMayDestroyTheButtonDuringItsClick) {
     EXPECT_EQ(calls, 1);
 }
 
+// Two small buttons with touch margins, 10 units apart, over a panel that takes input.
+TEST(Button, TouchMarginTakesNearPressesButYieldsToAnotherControl) {
+    ButtonRig rig;
+    Node* panel = rig.solid(nullptr, "Panel", {0, 0, 750, 1334});
+    int upper = 0, lower = 0;
+    // The upper one is drawn last, so its margin lies over the lower button.
+    Node* b = rig.make(panel, {100, 550, 200, 40}, lower);
+    Node* a = rig.make(panel, {100, 600, 200, 40}, upper);
+    for (Node* n : {a, b}) n->add<engine::TouchArea>()->setMinSize({88, 88});
+    rig.frame();
+    const float x = centre(*a).x;
+
+    struct Case {
+        const char* name;
+        float y;
+        int upper, lower;
+    };
+    for (Case c : {Case{"above the upper button, in its margin", 660, 1, 0},
+                   Case{"on the lower button, inside the upper's margin", 585, 0, 1},
+                   Case{"below the lower button, in its margin", 530, 0, 1},
+                   Case{"beyond both margins: the panel", 680, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        upper = lower = 0;
+        rig.tap({x, c.y});
+        EXPECT_EQ(upper, c.upper);
+        EXPECT_EQ(lower, c.lower);
+    }
+}
+
 }  // namespace
 }  // namespace widgets_test

@@ -95,7 +95,8 @@ struct Options {
     const char* locale = "en";
     const char* config = R"({"levels": [{"exp": 0}, {"exp": 100}, {"exp": 250}, {"exp": 550}],
                              "shop": {"items": []}, "globals": {}})";
-    bool withFrame = false;  // the content holds the "gold" VIP frame
+    bool withFrame = false;             // the content holds the "gold" VIP frame
+    engine::Vec2 phoneSize{750, 1334};  // a phone's screen; shorter than 1.7:1 drops two rows
 };
 
 class ProfileRun {
@@ -104,7 +105,7 @@ public:
         : tablet_(options.tablet),
           run_(options.withFrame ? FrameContent::path()
                                  : std::filesystem::path(VANTOR_TEST_CONTENT_DIR),
-               options.tablet ? kTabletCanvas : engine::Vec2{750, 1334}),
+               options.tablet ? kTabletCanvas : options.phoneSize),
           watch_(run_.app().log()) {
         engine::registerEngineContent(registry_);
         ui::registerPopupContent(registry_);
@@ -382,6 +383,33 @@ TEST(ProfileScreen, TransferCodeOnlyOnThePlayersCardUntilRedeemed) {
             EXPECT_FALSE(r.at("/Secondary Stats/Grid/Die Decor 5")->activeSelf());
         }
     }
+}
+
+// Short phones drop the second and third places; the rows' panel and the scrolling column end
+// as far below the transfer code as on a tall phone.
+TEST(ProfileScreen, ShortPhonesEndTheRowsPanelWithTheTransferCode) {
+    struct Gaps {
+        float panel;
+        float column;
+    };
+    auto gapsBelowTheCode = [](engine::Vec2 size, bool* rowsDropped) {
+        ProfileRun r({.edition = ReskinVersion::Green, .phoneSize = size});
+        core::Profile::Instance()->deviceCode = "K7Q2-PX";
+        core::Profile::Instance()->deviceCodeRedeemed = false;
+        r.show({});
+        *rowsDropped = !r.at("/Secondary Stats/Grid/Left3 Title")->get<engine::Text>()->enabled();
+        const float code = r.at("/Secondary Stats/Grid/Redeem Code")->canvasRect().min().y;
+        return Gaps{code - r.at("/Secondary Stats")->canvasRect().min().y,
+                    code - r.at("")->canvasRect().min().y};
+    };
+    bool tallDropped = true, shortDropped = false;
+    const Gaps tall = gapsBelowTheCode({750, 1334}, &tallDropped);
+    const Gaps shortPhone = gapsBelowTheCode({750, 1200}, &shortDropped);
+    EXPECT_FALSE(tallDropped);
+    EXPECT_TRUE(shortDropped);
+    EXPECT_NEAR(shortPhone.panel, tall.panel, 0.5f);
+    EXPECT_NEAR(shortPhone.column, tall.column, 0.5f);
+    EXPECT_GE(tall.panel, 0);
 }
 
 TEST(ProfileScreen, TopCountersOnThePlayersCardOnly) {
