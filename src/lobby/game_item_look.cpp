@@ -103,16 +103,21 @@ bool isTabletBuild() {
 }
 
 GameItemColors GameItemColors::forEdition(core::ReskinVersion edition) {
-    GameItemColors c{rgba(131, 205, 255), rgba(226, 74, 71), rgba(87, 183, 94),
-                     rgba(250, 250, 250), rgba(54, 205, 0),  rgba(254, 185, 20)};
-    if (edition != core::ReskinVersion::Blue) c.whiteColor = rgba(255, 255, 185);
-    if (edition == core::ReskinVersion::Quillmoor) {
-        c.blueColor = rgba(2, 93, 196);
-        c.redColor = rgba(196, 15, 15);
-        c.greenColor = rgba(156, 255, 50);
-        c.darkGreenColor = rgba(156, 255, 50);
+    // Blue's rows stand on its purple-navy ground. The other editions' rows are darker and of
+    // another hue (Green's felt, Quillmoor's leather), on which Blue's mid reds and greens and
+    // Quillmoor's deep blue fade; each gets light tones of its own palette that keep the same
+    // meanings: the player's turn, a win, a draw, a loss, the rival's turn, a suggestion.
+    switch (edition) {
+        case core::ReskinVersion::Green:
+            return {rgba(43, 255, 88),   rgba(255, 178, 160), rgba(255, 201, 30),
+                    rgba(255, 255, 185), rgba(191, 227, 207), rgba(254, 185, 20)};
+        case core::ReskinVersion::Quillmoor:
+            return {rgba(255, 201, 30),  rgba(255, 138, 110), rgba(156, 255, 50),
+                    rgba(255, 255, 185), rgba(156, 255, 50),  rgba(254, 185, 20)};
+        case core::ReskinVersion::Blue: break;
     }
-    return c;
+    return {rgba(131, 205, 255), rgba(226, 74, 71), rgba(87, 183, 94),
+            rgba(250, 250, 250), rgba(54, 205, 0),  rgba(254, 185, 20)};
 }
 
 GameItemLook describeGameItem(const GameData& row, bool inLobby, bool tablet,

@@ -64,11 +64,18 @@ void GameItemScript::applyEditionLook() {
         showNode(root.find("QM Delimiter"), true);
     }
     if (!_isNewGameScreen && tablet) {
-        for (auto* text : {status_.get(), start_.get()}) {
-            if (text == nullptr) continue;
+        // The tablet strip's larger texts start lower than the template places them, clear of the
+        // picture: the name by 7 units, the status by 12 and the start text by 5; the status and
+        // the start text then rise by 5.
+        auto nudge = [](engine::Text* text, float dy) {
+            if (text == nullptr) return;
             engine::Vec2 p = text->node().rect().anchoredPosition();
-            text->node().rect().setAnchoredPosition({p.x, p.y + 5});
-        }
+            text->node().rect().setAnchoredPosition({p.x, p.y + dy});
+        };
+        nudge(name_.get(), -7);
+        nudge(status_.get(), -12);
+        nudge(start_.get(), -5);
+        for (auto* text : {status_.get(), start_.get()}) nudge(text, 5);
     }
     for (const char* path : {"Player name", "Game status", "Start new game"})
         ui::popup_style::quillmoorText(root, path, 5, true);

@@ -373,7 +373,8 @@ void Promo2PopupScript::start() {
                           {"For Text", -245},
                           {"Old Price", -245},
                           {"Line", -243},
-                          {"New Price", -298}});
+                          {"New Price", -298},
+                          {"Buy Button", -380}});
     core::Platform* platform = core::Platform::Detected();
     if (platform != nullptr && platform->NeedOptimizeLayout() && isQuillmoor() && isPhone())
         if (engine::Node* image = root.find("QM Image")) {

@@ -53,8 +53,9 @@ struct TabColors {
 
 TabColors tabColors() {
     if (look::quillmoor()) return {core::rgba(255, 255, 255, 255), core::rgba(188, 142, 88, 255)};
-    if (look::green()) return {Config::LightYellowColor, Config::DarkGreenColor};
-    return {core::rgba(30, 210, 255, 255), core::rgba(102, 93, 178, 255)};
+    // The label that is off stays quiet but readable on the panel's ground.
+    if (look::green()) return {Config::LightYellowColor, core::rgba(154, 216, 171, 255)};
+    return {core::rgba(30, 210, 255, 255), core::rgba(170, 163, 224, 255)};
 }
 
 }  // namespace
@@ -137,19 +138,9 @@ void ShopScript::awake() {
     const core::Platform* platform = core::Platform::Detected();
     const bool phone = look::phone();
     if (qm && platform != nullptr && platform->platform == "gp") {
-        // Google Play sells no VIP: no tabs, and the phone's header moves up in their place.
+        // Google Play sells no VIP: no tabs, and the phone's header moves up in their place
+        // (placeHeader sets it by the lines that show).
         U::setActive(box->find("Tabs"), false);
-        if (phone) {
-            U::setY(box->find("QM Top Line"), -182);
-            U::setY(box->find("Top Mask"), -185);
-            if (engine::Node* scroll = box->find("Items Scroll"))
-                scroll->rect().setOffsetMax({0, -185});
-            U::setY(box->find("Promo1 Timer"), -130);
-            U::setY(box->find("No Ads Info"), -130);
-            // The parchment behind the header ends at the line.
-            if (engine::Node* parchment = box->find("QM Header"))
-                parchment->rect().setSize({parchment->rect().size().x, 78});
-        }
     }
 
     const std::string header = phone && !qm ? "TopGroup/" : "";
@@ -339,7 +330,7 @@ void ShopScript::GrantItem(const engine::Json& item, const BuyItemInfo& info) {
     if (item.getText("good") == "subscription") {
         showVipLine(item);
         // A player already free of ads had no line: the list makes room for the VIP's.
-        if (!look::quillmoor()) placeHeader(listParent());
+        placeHeader(listParent());
     } else {
         U::setActive(_adsText.get(), false);
     }

@@ -111,8 +111,10 @@ private:
     void UpdateTabButtons(const std::string& tab);
     // The list's parent: the phone's column or the tablet's grid, else the panel's own.
     engine::Node* listParent() const;
-    // Places the header lines and the list by the lines that show (Blue and Green).
+    // Places the header lines and the list by the lines that show.
     void placeHeader(engine::Node* list);
+    // Quillmoor's phone header without the tabs (Google Play): the parchment fits its lines.
+    void placeQuillmoorHeader();
     // The line under the header tells the purchase bonus of the VIP item.
     void showVipLine(const engine::Json& vipItem);
     void fitListHeight();

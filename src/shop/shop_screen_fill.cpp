@@ -129,7 +129,7 @@ void ShopScript::ShowTab(const std::string& tab) {
         engine::Json vip = config->getShopItem(*profile->vipId);
         if (!vip.absent()) showVipLine(vip);
     }
-    if (!look::quillmoor()) placeHeader(list);
+    placeHeader(list);
 
     std::string listName = "powerups";
     if (tab == "vip")
@@ -153,7 +153,33 @@ void ShopScript::ShowTab(const std::string& tab) {
     if (_started) fitListHeight();
 }
 
+void ShopScript::placeQuillmoorHeader() {
+    // With the tabs the parchment holds both lines in fixed places.
+    engine::Node* box = container();
+    engine::Node* tabs = box != nullptr ? box->find("Tabs") : nullptr;
+    if (box == nullptr || !look::phone() || (tabs != nullptr && tabs->activeSelf())) return;
+    // Without them the parchment under the menu (which ends at -104) holds the lines that show:
+    // one centred, or the countdown over the ads line; the wooden line and the list follow.
+    const bool promotion = _promo1Text.get() != nullptr && _promo1Text.get()->activeSelf();
+    const bool adsLine = _adsText.get() != nullptr && _adsText.get()->activeSelf();
+    const bool both = promotion && adsLine;
+    const float line = both ? -212 : -182;
+    U::setY(_promo1Text.get(), both ? -126 : -143);
+    U::setY(_adsText.get(), both ? -172 : -143);
+    U::setY(box->find("QM Top Line"), line);
+    U::setY(box->find("Top Mask"), line - 3);
+    if (engine::Node* scroll = box->find("Items Scroll"))
+        scroll->rect().setOffsetMax({0, line - 3});
+    // The parchment ends at the line.
+    if (engine::Node* parchment = box->find("QM Header"))
+        parchment->rect().setSize({parchment->rect().size().x, -104 - line});
+}
+
 void ShopScript::placeHeader(engine::Node* list) {
+    if (look::quillmoor()) {
+        placeQuillmoorHeader();
+        return;
+    }
     // The lines that show choose the places: the ads line counts as ad-free when hidden, and a
     // VIP's line, which shows for a player free of ads, counts as the ads line, so that the list
     // never covers it.

@@ -16,6 +16,7 @@
 #include "engine/node.h"
 #include "engine/text.h"
 #include "tournaments/tournament_entry.h"
+#include "tournaments/tournament_prize.h"
 
 namespace tournaments {
 
@@ -98,6 +99,7 @@ void TournamentInfoScript::UpdateData(const std::string& configId, core::DateTim
     if (!config.absent()) updatePrizes(config);
     UpdateUserScore(_userInfo);
     updateButtons();
+    updateTokenPrize();
 }
 
 void TournamentInfoScript::updatePrizes(const engine::Json& config) {
@@ -195,6 +197,14 @@ void TournamentInfoScript::updateButtons() {
         chooseCurrency();
         setEnterEnabled(false);
     }
+}
+
+void TournamentInfoScript::updateTokenPrize() {
+    // The exchange trades whole token sets only: with fewer tokens stored than a set there is
+    // nothing to claim, and the button shows as off instead of inviting a refused request.
+    const core::Profile* profile = core::Profile::Instance();
+    const int stored = profile != nullptr ? profile->GetTournamentTokens(_type) : 0;
+    setGetTokenPrizeEnabled(stored >= TournamentPrizeScript::kTokensPerSet);
 }
 
 void TournamentInfoScript::AlignPrice() {

@@ -31,7 +31,8 @@ public:
 
     // Stores the configuration id, the end time and the player's "userInfo", then fills the
     // prize rows, the own place and score, the price and the play buttons. The free button
-    // reads "continue" while a game of the tournament runs, and its own label otherwise.
+    // reads "continue" while a game of the tournament runs, and its own label otherwise; the
+    // token Get button is live only while the player holds a whole token set of the tournament.
     // `topTable` is not read.
     void UpdateData(const std::string& configId, core::DateTimeNullable endTime,
                     const engine::Json& userInfo, const engine::Json& topTable = {});
@@ -64,6 +65,7 @@ private:
     void Reskin();
     void updatePrizes(const engine::Json& entry);
     void updateButtons();
+    void updateTokenPrize();
     void AlignPrice();
     engine::Json entry() const;
 

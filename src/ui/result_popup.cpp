@@ -144,6 +144,8 @@ void GameResultScript::Init(PopupParams& parameters) {
     bool timeout = param<bool>(parameters, "timeout").value_or(false);
     if (engine::Text* message = _timeoutMessage.get()) {
         U::setActive(&message->node(), timeout);
+        // The message reads on its dark band over the outcome's tinted ground.
+        U::setActive(node().find("Timeout Band"), timeout);
         if (timeout) {
             message->setText(core::Loc::str("gameResult_timeout", true));
             bool other = core::Config::ReskinVersion() != ReskinVersion::Blue;

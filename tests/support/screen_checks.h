@@ -24,9 +24,13 @@ struct LowContrast {
 // for large text: 24 points, or 18.7 points bold, at the device's usual canvas scale). The ground
 // is read from a frame drawn without the texts, under the pixels that the letters cover (found
 // from the texts drawn once in black and once in white); a text passes when four in five of
-// those pixels have the contrast. The labels of controls switched off for the moment, and the
-// previews that the design draws faint on purpose, are not held to it.
+// those pixels have the contrast. The labels of controls switched off for the moment, the
+// previews that the design draws faint on purpose, and the few texts whose colour and ground the
+// design both fixes, are not held to it.
 std::vector<LowContrast> lowContrastTexts(Harness& h, engine::Node& root, bool tablet);
+
+// The alpha of the groups at and above `node`: how much of it shows.
+float groupAlpha(const engine::Node& node);
 
 // The height in canvas units of the strip through the centre of `target` (a button's graphic)
 // within which a press reaches its button, measured up to 200 units; the screen's edge and a

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <regex>
 
@@ -131,6 +132,40 @@ void Tour::look(const std::string& stop, engine::Node* screen) {
     }
 }
 
+void Tour::watchEntrance(const TourStop& stop, bool mustFadeIn) {
+    const engine::Vec2 canvas = h_.app().world().canvasSize();
+    const engine::Rect screen{0, 0, canvas.x, canvas.y};
+    const engine::Node* last = nullptr;
+    float lastAlpha = 0;
+    engine::Vec2 lastCentre{};
+    for (int frame = 0; frame < 90; ++frame) {
+        h_.frames(1);
+        const engine::Node* node = shown(stop);
+        if (node == nullptr || !node->activeInHierarchy()) {
+            last = nullptr;
+            continue;
+        }
+        const float alpha = groupAlpha(*node);
+        const engine::Vec2 centre = node->canvasRect().center();
+        std::string jump;
+        if (node != last && mustFadeIn && alpha > 0.75f && screen.contains(centre))
+            jump = "it appears at once instead of fading in";
+        if (node == last && std::abs(alpha - lastAlpha) > 0.25f)
+            jump = fmt::format("its alpha jumps from {:.2f} to {:.2f}", lastAlpha, alpha);
+        const engine::Vec2 d = centre - lastCentre;
+        if (node == last && std::hypot(d.x, d.y) > 0.2f * canvas.x)
+            jump = fmt::format("it jumps {:.0f} units", std::hypot(d.x, d.y));
+        if (!jump.empty()) {
+            problem(stop.name, "in one frame " + jump);
+            h_.frames(90 - frame);
+            return;
+        }
+        last = node;
+        lastAlpha = alpha;
+        lastCentre = centre;
+    }
+}
+
 void Tour::closePopups(const std::string& stop) {
     auto up = [] { return ui::Popups::shownCount() + ui::Popups::queuedCount(); };
     for (int i = 0; i < 8 && up() > 0; ++i) {
@@ -147,12 +182,17 @@ void Tour::closePopups(const std::string& stop) {
 std::vector<std::string> Tour::run(const std::vector<TourStop>& stops) {
     for (const TourStop& stop : stops) {
         if (!stop.over) closePopups(stop.name);
+        // A popup opened by a call (no frames run) must fade in from the popup manager's queue.
+        const std::int64_t frame = h_.app().clock().frameCount();
+        const bool wasShown = shown(stop) != nullptr;
         std::string error = stop.open(h_);
+        const bool mustFadeIn =
+            stop.screen.empty() && !wasShown && h_.app().clock().frameCount() - frame <= 2;
         if (!error.empty()) {
             problem(stop.name, "cannot open: " + error);
             continue;
         }
-        h_.wait(1.5);
+        watchEntrance(stop, mustFadeIn);
         engine::Handle<engine::Node> screen(shown(stop));
         if (!screen) problem(stop.name, "nothing shows");
         bool looked = only_.empty() || std::any_of(only_.begin(), only_.end(), [&](auto& p) {

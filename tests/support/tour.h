@@ -5,8 +5,8 @@
 // a text shown as a missing key ("#key"), a placeholder left in a text ("{0}", "%s"), a text that
 // overflows its box or lacks a glyph, an error the client logged (a required object that it did
 // not find, among others), a button on the top screen that a tap would not reach, a text of the
-// top screen that stands out too little from its ground, and on the phone a button less than 80
-// canvas units high to the touch.
+// top screen that stands out too little from its ground, on the phone a button less than 80
+// canvas units high to the touch, and a screen that jumps into place instead of coming in.
 
 #include <filesystem>
 #include <functional>
@@ -57,6 +57,10 @@ public:
 private:
     void problem(const std::string& stop, const std::string& what);
     void closePopups(const std::string& stop);
+    // Lets the stop's screen come in over 1.5 s, frame by frame: a step that a player would see
+    // as a jump (its alpha by a quarter, or its place by a fifth of the screen's width, in one
+    // frame; or, with `mustFadeIn`, a popup appearing at once in full) is a problem.
+    void watchEntrance(const TourStop& stop, bool mustFadeIn);
     engine::Node* shown(const TourStop& stop) const;
 
     Harness& h_;

@@ -25,6 +25,7 @@
 #include "support/harness.h"
 #include "support/lobby_steps.h"
 #include "support/test_run.h"
+#include "support/tour.h"
 #include "support/tutorial_steps.h"
 #include "ui/popups.h"
 
@@ -160,12 +161,19 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     const int beforePrize = bonusRolls();
     ASSERT_EQ(reopenShortTournament(h, tablet), "");
     testing_support::shotIfAsked(h, look + "prize.png");
+    engine::Node* prize = nullptr;
     engine::Node* get = nullptr;
     ASSERT_TRUE(waitFor(h, 10, [&] {
-        engine::Node* prize = reachableNamed(h, h.app().world().find("Canvas"), "Prize Section");
+        prize = reachableNamed(h, h.app().world().find("Canvas"), "Prize Section");
         get = prize == nullptr ? nullptr : reachableNamed(h, prize, "Get Button");
         return get != nullptr;
     }));
+    // The prize screen stands up to the tour's look, as every other screen.
+    testing_support::Tour tour(h);
+    tour.look("prize", prize);
+    std::string problems;
+    for (const std::string& p : tour.problems()) problems += "\n  " + p;
+    EXPECT_TRUE(tour.problems().empty()) << problems;
     ASSERT_EQ(h.tap(get->path()), "");
     ASSERT_TRUE(waitFor(h, 10, [&] { return bonusRolls() > beforePrize; }));
     h.wait(2.0);
@@ -180,7 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(testing_support::DeviceSetup{false, app::EditionId::Blue, "en_US"},
                       testing_support::DeviceSetup{true, app::EditionId::Blue, "en_US"},
                       testing_support::DeviceSetup{false, app::EditionId::Green, "de_DE"},
-                      testing_support::DeviceSetup{true, app::EditionId::Quillmoor, "ru_RU"}),
+                      testing_support::DeviceSetup{true, app::EditionId::Quillmoor, "ru_RU"},
+                      testing_support::DeviceSetup{false, app::EditionId::Quillmoor, "zh_CN"},
+                      testing_support::DeviceSetup{true, app::EditionId::Green, "fr_FR"}),
     [](const ::testing::TestParamInfo<testing_support::DeviceSetup>& p) { return p.param.name(); });
 
 }  // namespace

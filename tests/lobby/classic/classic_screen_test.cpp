@@ -32,7 +32,7 @@ TEST(ClassicScreen, SlidesInAndRaisesTheRandomOpponentAndTheFriends) {
     EXPECT_EQ(r.text("Container/Classic Game Type/Title", true), "CLASSIC GAME");
     EXPECT_EQ(r.text("Menu Section/Close Button", true), "BACK");
     EXPECT_EQ(r.text("Container/Friends Panel/Facebook Panel/Invite Button", true),
-              "Invite friends");
+              "Invite Friends");
 
     // Two columns of friends, the players first.
     EXPECT_EQ(r.rowNames(), (std::vector<std::string>{"OLEG IVANOV", "MARTA NOVAK", "ZOE ADAMS"}));

@@ -48,7 +48,7 @@ TEST(TrainingPanel, FirstUseShowsSixDiceInOrderWithItsTexts) {
     EXPECT_EQ(run.text("Header/Title"), "TRAINING");
     EXPECT_EQ(run.text("Roll Button"), "ROLL");
     EXPECT_EQ(run.text("Menu Section/Back Button/Text"), "BACK");
-    EXPECT_EQ(run.text("Bet Panel/Tip"), "HOW MANY DICE TO THROW");
+    EXPECT_EQ(run.text("Bet Panel/Tip"), "HOW MANY DICE TO ROLL");
     EXPECT_TRUE(run.rollInteractable());
 }
 

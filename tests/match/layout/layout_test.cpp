@@ -151,7 +151,7 @@ TEST(Chrome, FirstFrameEmptiesTheBoardAndWritesTheStaticTexts) {
         EXPECT_EQ(run.text("Menu Section/Ch Amount").text(), "0");
         EXPECT_EQ(run.text("Menu Section/New Game Button/Text").text(), "NEW GAME");
         EXPECT_EQ(run.text("Grid/Upper Subtotal/Title").text(), "UPPER SECTION");
-        EXPECT_EQ(run.text("Grid/Bonus/Tip").text(), "+35 FROM 63");
+        EXPECT_EQ(run.text("Grid/Bonus/Tip").text(), "+35 AT 63");
         EXPECT_EQ(run.text("Play Button/Text").text(), "PLAY");
         EXPECT_EQ(run.text("Roll Button/Roll Title").text(), "ROLL");
         // The bonus title waits hidden until the roll button stands for a bonus roll.

@@ -249,9 +249,9 @@ TEST(ShopList, BlueAndGreenTabsSwitchToTheVipCardsAndBackByTaps) {
         engine::Color on, off;
     };
     const engine::Color blueOn = core::rgba(30, 210, 255, 255);
-    const engine::Color blueOff = core::rgba(102, 93, 178, 255);
+    const engine::Color blueOff = core::rgba(170, 163, 224, 255);
     const engine::Color greenOn = core::Config::LightYellowColor;
-    const engine::Color greenOff = core::Config::DarkGreenColor;
+    const engine::Color greenOff = core::rgba(154, 216, 171, 255);
     const Case cases[] = {
         {false, core::ReskinVersion::Blue, "en", false, "PACKS", blueOn, blueOff},
         {true, core::ReskinVersion::Blue, "en", false, "PACKS", blueOn, blueOff},
@@ -335,6 +335,46 @@ TEST(ShopHeader, TheVipLineOfAPlayerFreeOfAdsStaysClearOfTheList) {
         ASSERT_TRUE(ads->activeInHierarchy());
         expectClearHeader(run);
         run.shot(std::string("shop_vip_line_") + (tablet ? "tablet" : "phone") + ".png");
+    }
+}
+
+// Quillmoor on Google Play has no tabs: the lines that show stand apart and clear of the menu and
+// the list, with a promotion or without, free of ads or not; on phones the parchment under the
+// menu holds them and the list starts below it.
+TEST(ShopHeader, QuillmoorWithoutTabsKeepsItsHeaderLinesApart) {
+    struct Case {
+        bool tablet, promotion, adFree;
+    };
+    for (const Case c : {Case{false, false, false}, Case{false, true, false},
+                         Case{false, true, true}, Case{true, true, false}}) {
+        const std::string name = std::string(c.tablet ? "tablet" : "phone") +
+                                 (c.promotion ? "_promo1" : "") + (c.adFree ? "_adfree" : "");
+        SCOPED_TRACE(name);
+        ShopScreenRun run({c.tablet, core::ReskinVersion::Quillmoor}, gameConfig());
+        if (c.promotion) fileOffer(run.profile(), "action1");
+        if (c.adFree) run.profile().options["disableAds"] = "1";
+        engine::Node* panel = run.open();
+        run.seconds(1.1);
+        std::vector<engine::Node*> lines;
+        for (const char* line : {"ContainerQM/Promo1 Timer", "ContainerQM/No Ads Info"})
+            if (shown(panel, line)) lines.push_back(panel->find(line));
+        ASSERT_EQ(lines.size(), c.promotion && !c.adFree ? 2u : 1u);
+        if (lines.size() == 2) {
+            EXPECT_FALSE(meet(lines[0], lines[1]));
+        }
+        for (engine::Node* line : lines) {
+            EXPECT_FALSE(meet(line, panel->find("Menu Section"))) << line->name();
+            EXPECT_TRUE(line->get<engine::Text>()->fits()) << line->name();
+            for (std::size_t i = 0; i < run.list()->childCount(); ++i)
+                EXPECT_FALSE(meet(line, run.list()->child(i))) << line->name();
+            if (c.tablet) continue;
+            const engine::Rect band = panel->find("ContainerQM/QM Header")->canvasRect();
+            const engine::Rect r = line->canvasRect();
+            EXPECT_GE(r.min().y, band.min().y) << line->name();
+            EXPECT_LE(r.max().y, band.max().y) << line->name();
+            EXPECT_LE(panel->find("ContainerQM/Items Scroll")->canvasRect().max().y, band.min().y);
+        }
+        run.shot("shop_quillmoor_gp_" + name + ".png");
     }
 }
 

@@ -93,7 +93,7 @@ TEST(PrizeScreen, CompletedSetIsNotShownAgainForALaterResult) {
 TEST(PrizeScreen, GetButtonAndVisibility) {
     PartsRun run;
     auto& prize = run.add<TournamentPrizeScript>("prize_section.xml");
-    EXPECT_EQ(text(prize, "Get Button/Text"), "GET");
+    EXPECT_EQ(text(prize, "Get Button/Text"), "CLAIM");
     EXPECT_EQ(text(prize, "Place Title"), "PLACE");
     prize.setGetEnabled(false);
     EXPECT_FALSE(prize.getEnabled());

@@ -149,7 +149,7 @@ TEST(WaitingPopupTest, CancelOnlyTellsTheOpenerWhoHidesIt) {
     Popups::ShowWaiting(std::nullopt, [] {});
     EXPECT_FALSE(popup);
     engine::Handle<engine::Node> second = r.world().find("Canvas/Waiting Popup");
-    EXPECT_EQ(textAt(second.get(), "Info Text"), "TALKING TO THE SERVER...");
+    EXPECT_EQ(textAt(second.get(), "Info Text"), "CONNECTING TO THE SERVER...");
     Popups::HideWaiting();
     EXPECT_FALSE(second);
     Popups::HideWaiting();

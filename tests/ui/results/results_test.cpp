@@ -178,7 +178,8 @@ TEST(ResultPopup, TimeoutColoursByOutcomeAndDrawKeepsTemplateColour) {
         ResultRun run;
         engine::Node& popup = run.open(kResult, {{"result", 2}, {"timeout", true}});
         EXPECT_TRUE(ResultRun::shown(popup, "Timeout Message"));
-        EXPECT_EQ(ResultRun::text(popup, "Timeout Message"), "THE GAME ENDED ON TIME");
+        EXPECT_TRUE(ResultRun::shown(popup, "Timeout Band"));
+        EXPECT_EQ(ResultRun::text(popup, "Timeout Message"), "THE GAME TIMED OUT");
         templateColour = popup.find("Timeout Message")->get<engine::Text>()->color();
     }
     EXPECT_NE(templateColour, core::rgba(30, 210, 255, 255));
@@ -192,6 +193,7 @@ TEST(ResultPopup, TimeoutColoursByOutcomeAndDrawKeepsTemplateColour) {
         ResultRun run;
         engine::Node& popup = run.open(kResult, {{"result", 0}});
         EXPECT_FALSE(ResultRun::shown(popup, "Timeout Message"));
+        EXPECT_FALSE(ResultRun::shown(popup, "Timeout Band"));
     }
 }
 
