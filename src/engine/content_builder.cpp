@@ -32,10 +32,9 @@ struct Content::Builder {
         return v == (o.tablet ? "tablet" : "phone") || v == o.edition;
     }
 
-    // The element's attributes with device and edition forms resolved and styles filled in.
-    // The plain name of an attribute and how strongly it speaks for this run (3 demo, 2 edition,
-    // 1 device, 0 plain), or nothing when it is for another device or edition or for the demo in
-    // another run. "with:" names a template parameter (rank -1).
+    // The plain name of an attribute and how strongly it speaks for this run (4 demo, 3 edition
+    // and device, 2 edition, 1 device, 0 plain), or nothing when it is for another device or
+    // edition or for the demo in another run. "with:" names a template parameter (rank -1).
     std::optional<std::pair<std::string, int>> resolve(const std::string& raw,
                                                        const std::string& where) const {
         auto colon = raw.find(':');
@@ -43,11 +42,21 @@ struct Content::Builder {
         std::string prefix = raw.substr(0, colon), name = raw.substr(colon + 1);
         if (prefix == "with") return std::pair{name, -1};
         const auto& o = content.options();
-        if (prefix == "demo") return o.demo ? std::optional(std::pair{name, 3}) : std::nullopt;
-        bool device = std::find(std::begin(kDevicePrefixes), std::end(kDevicePrefixes), prefix) !=
-                      std::end(kDevicePrefixes);
-        bool edition = std::find(std::begin(kEditionPrefixes), std::end(kEditionPrefixes),
-                                 prefix) != std::end(kEditionPrefixes);
+        if (prefix == "demo") return o.demo ? std::optional(std::pair{name, 4}) : std::nullopt;
+        auto known = [](const auto& list, const std::string& p) {
+            return std::find(std::begin(list), std::end(list), p) != std::end(list);
+        };
+        // "quillmoor-tablet": an edition on one device.
+        if (auto dash = prefix.find('-'); dash != std::string::npos) {
+            std::string edition = prefix.substr(0, dash), device = prefix.substr(dash + 1);
+            if (!known(kEditionPrefixes, edition) || !known(kDevicePrefixes, device))
+                throw ContentError(where, "unknown prefix '" + prefix + ":'");
+            if (edition != o.edition || device != (o.tablet ? "tablet" : "phone"))
+                return std::nullopt;
+            return std::pair{name, 3};
+        }
+        bool device = known(kDevicePrefixes, prefix);
+        bool edition = known(kEditionPrefixes, prefix);
         if (!device && !edition) throw ContentError(where, "unknown prefix '" + prefix + ":'");
         if (device && prefix != (o.tablet ? "tablet" : "phone")) return std::nullopt;
         if (edition && prefix != o.edition) return std::nullopt;

@@ -163,9 +163,19 @@ TEST_P(TournamentsPlay, TriesTheTableTheEndAndThePrizeByTaps) {
     testing_support::shotIfAsked(h, look + "prize.png");
     engine::Node* prize = nullptr;
     engine::Node* get = nullptr;
+    // The claim: the Get button of the prize screen that shows (a section has no picture of its
+    // own to aim at).
+    std::function<engine::Node*(engine::Node*)> claimButton = [&](engine::Node* n) {
+        if (n->name() == "Prize Section" && n->activeInHierarchy())
+            if (engine::Node* button = n->find("Get Button"); button && h.reachable(*button))
+                return button;
+        for (std::size_t i = 0; i < n->childCount(); ++i)
+            if (engine::Node* found = claimButton(n->child(i))) return found;
+        return static_cast<engine::Node*>(nullptr);
+    };
     ASSERT_TRUE(waitFor(h, 10, [&] {
-        prize = reachableNamed(h, h.app().world().find("Canvas"), "Prize Section");
-        get = prize == nullptr ? nullptr : reachableNamed(h, prize, "Get Button");
+        get = claimButton(h.app().world().find("Canvas"));
+        prize = get == nullptr ? nullptr : get->parent();
         return get != nullptr;
     }));
     // The prize screen stands up to the tour's look, as every other screen.

@@ -115,6 +115,32 @@ TEST_F(ContentTest, ReadsWholeNumbersExactlyAndTheDemoFormOnlyInTheDemo) {
     }
 }
 
+TEST_F(ContentTest, AnEditionOnOneDeviceSpeaksOverTheEditionAndTheDevice) {
+    std::string word;
+    registry_.component("Probe", [&word](engine::Node&, engine::Attributes& a) {
+        word = a.text("word");
+    });
+    write("scenes/q.xml", R"xml(<scene>
+  <node name="Holder">
+    <Probe word="plain" tablet:word="tablet" quillmoor:word="quillmoor"
+           quillmoor-tablet:word="quillmoor on a tablet"/>
+  </node>
+</scene>)xml");
+    struct Case {
+        bool tablet;
+        const char* edition;
+        const char* word;
+    };
+    for (Case c : {Case{false, "blue", "plain"}, Case{true, "blue", "tablet"},
+                   Case{false, "quillmoor", "quillmoor"},
+                   Case{true, "quillmoor", "quillmoor on a tablet"}}) {
+        engine::World world;
+        engine::Content content(resources_, registry_, {c.tablet, c.edition});
+        content.loadScene(world, "scenes/q.xml");
+        EXPECT_EQ(word, c.word) << c.edition << (c.tablet ? " tablet" : " phone");
+    }
+}
+
 TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
     struct Case {
         const char* body;  // goes on line 3 of the file
@@ -123,6 +149,7 @@ TEST_F(ContentTest, BrokenContentNamesTheFileAndLine) {
     const Case cases[] = {
         {"<nod name=\"X\"/>", "unknown tag <nod>"},
         {"<node name=\"X\" colour=\"#fff\"/>", "unknown attribute 'colour' on <node>"},
+        {"<node name=\"X\" green-watch:x=\"2\"/>", "unknown prefix 'green-watch:'"},
         {"<node><Blink/></node>", "unknown behaviour <Blink>"},
         {"<node><Button onClick=\"Test.Shout\"/></node>", "unknown handler 'Test.Shout'"},
         {"<node><Image sprite=\"nothing\"/></node>", "unknown sprite 'nothing'"},
