@@ -14,8 +14,9 @@
 //   <styles file="styles/common.xml"/>            the styles of another file
 // Any attribute may be given per device or edition beside its plain form: phone:x, tablet:x,
 // blue:sprite, green:sprite, quillmoor:sprite, and an edition on one device, quillmoor-tablet:x
-// (edition on a device over edition over device over plain), in styles too; demo:x speaks over all of them in a run that records the promotional demo. An unknown tag,
-// attribute, behaviour, handler or sprite is a ContentError naming the file and line.
+// (edition on a device over edition over device over plain), in styles too; demo:x speaks over all
+// of them in a run that records the promotional demo. An unknown tag, attribute, behaviour, handler
+// or sprite is a ContentError naming the file and line.
 
 #include <functional>
 #include <map>

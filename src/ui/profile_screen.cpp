@@ -248,6 +248,7 @@ void ProfileScreen::reskin() {
     popup_style::tint(card, contentPath("/Avatar And Name/Level Progress/Fill Area/Fill"),
                       Config::BrightGreenColor);
     popup_style::tint(card, contentPath("/Avatar And Name/Chips Amount"), Config::CommonTextColor);
+    popup_style::tint(card, contentPath("/Main Stats"), core::rgba(0, 60, 59, 153));
     const std::pair<const char*, Color> mainStats[] = {
         {"Wins", Config::ProfileWinsColor},
         {"Draws", Config::ProfileDrawsColor},

@@ -117,9 +117,8 @@ TEST_F(ContentTest, ReadsWholeNumbersExactlyAndTheDemoFormOnlyInTheDemo) {
 
 TEST_F(ContentTest, AnEditionOnOneDeviceSpeaksOverTheEditionAndTheDevice) {
     std::string word;
-    registry_.component("Probe", [&word](engine::Node&, engine::Attributes& a) {
-        word = a.text("word");
-    });
+    registry_.component("Probe",
+                        [&word](engine::Node&, engine::Attributes& a) { word = a.text("word"); });
     write("scenes/q.xml", R"xml(<scene>
   <node name="Holder">
     <Probe word="plain" tablet:word="tablet" quillmoor:word="quillmoor"
