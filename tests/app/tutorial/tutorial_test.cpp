@@ -22,6 +22,7 @@
 #include "support/harness.h"
 #include "support/lobby_steps.h"
 #include "support/test_run.h"
+#include "support/tour.h"
 #include "support/tutorial_steps.h"
 #include "ui/popups.h"
 
@@ -86,6 +87,12 @@ void checkStep(Harness& h, int step) {
         if (other == nullptr || !other->activeInHierarchy()) continue;
         EXPECT_FALSE(h.reachable(*other)) << elsewhere << " takes a tap";
     }
+    // The tip stands up to the tour's look, as every other screen.
+    testing_support::Tour tour(h);
+    tour.look("tip", world.find("Tutorial"));
+    std::string problems;
+    for (const std::string& p : tour.problems()) problems += "\n  " + p;
+    EXPECT_TRUE(tour.problems().empty()) << problems;
 }
 
 // A device and an edition: every edition's overlay is laid over its own screen.
