@@ -205,6 +205,10 @@ bool Text::fits() const {
     return s.shown.fitsIn({r.w * s.scale, r.h * s.scale});
 }
 
+float Text::blendAlpha(Color color) {
+    return luma(color) >= 0.5f ? shapeLightAlpha(color.a) : color.a;
+}
+
 void Text::populate(DrawList& list, const DrawContext& ctx) {
     if (ctx.renderer == nullptr) return;
     if (state_->drawFonts == nullptr) state_->drawFonts = ctx.renderer->fonts();
@@ -248,7 +252,7 @@ void Text::populate(DrawList& list, const DrawContext& ctx) {
         for (Vec2& c : corners) c = c + snap;
     }
     color.a *= ctx.alpha;
-    if (light) color.a = shapeLightAlpha(color.a);
+    color.a = blendAlpha(color);
     const Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     const Color colors[4] = {color, color, color, color};
     list.quad(s.texture, corners, uvs, colors);

@@ -81,6 +81,9 @@ public:
     // False when the text overflows its box after any shrinking, or a character is in no font.
     bool fits() const;
     bool hasMissingGlyph() const;
+    // The alpha with which text drawn in `color` (its groups' alpha included) covers its ground:
+    // light text's is shaped, as above.
+    static float blendAlpha(Color color);
 
     void populate(DrawList& list, const DrawContext& context) override;
     const char* typeName() const override { return "Text"; }

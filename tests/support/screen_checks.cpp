@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/config_palette.h"
 #include "engine/app.h"
@@ -14,23 +13,11 @@
 #include "engine/selectable.h"
 #include "engine/text.h"
 #include "engine/world.h"
+#include "support/contrast.h"
 #include "support/harness.h"
 
 namespace testing_support {
 namespace {
-
-// Relative luminance of an sRGB colour with channels from 0 to 255.
-double luminance(double r, double g, double b) {
-    auto linear = [](double c) {
-        c /= 255;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
-}
-
-double contrast(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
 
 // A label of a control that is switched off for the moment.
 bool onIdleControl(const engine::Node& node) {
@@ -107,8 +94,7 @@ std::vector<LowContrast> lowContrastTexts(Harness& h, engine::Node& root, bool t
         engine::Color c = t->drawColor();
         c.a *= groupAlpha(t->node());
         if (c.a <= 0.05f || t->node().canvasRect().intersect(screen).w <= 0) continue;
-        // Light text is blended with its coverage shaped, as the text element draws it.
-        if (0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b >= 0.5f) c.a = std::pow(c.a, 1 / 1.7f);
+        c.a = engine::Text::blendAlpha(c);
         shown.push_back({t, c, t->color(), t->tint()});
     }
     if (shown.empty()) return {};
@@ -167,11 +153,12 @@ std::vector<LowContrast> lowContrastTexts(Harness& h, engine::Node& root, bool t
                                3;
                 if (coverage < 128 || covered(x, y)) continue;  // not under its letters
                 auto over = [&](float c, std::uint8_t behind) {
-                    return s.color.a * c * 255 + (1 - s.color.a) * behind;
+                    return s.color.a * c + (1 - s.color.a) * behind / 255.0;
                 };
                 double fore =
                     luminance(over(s.color.r, g[0]), over(s.color.g, g[1]), over(s.color.b, g[2]));
-                ratios.push_back(contrast(fore, luminance(g[0], g[1], g[2])));
+                ratios.push_back(
+                    contrastRatio(fore, luminance(g[0] / 255.0, g[1] / 255.0, g[2] / 255.0)));
             }
         // Too few letters in sight to judge: hidden by a mask or under something else.
         if (ratios.size() < 12) continue;
@@ -184,21 +171,17 @@ std::vector<LowContrast> lowContrastTexts(Harness& h, engine::Node& root, bool t
 }
 
 float touchHeight(Harness& h, engine::Node& target) {
-    const engine::Button* button = nullptr;
-    for (const engine::Node* n = &target; n != nullptr && button == nullptr; n = n->parent())
-        button = n->get<engine::Button>();
+    const engine::Selectable* button = target.getInParents<engine::Button>();
     if (button == nullptr) return 0;
-    // A press goes to the nearest button at or above the element that it hits: this one, another
-    // control, or none.
+    // A press goes to the nearest control at or above the element that it hits: this button,
+    // another control, or none.
     enum class Reach { This, Other, None };
     auto reaches = [&](engine::Vec2 p) {
         const engine::Graphic* hit = h.app().renderer().raycast(p);
-        for (const engine::Node* n = hit ? &hit->node() : nullptr; n != nullptr; n = n->parent()) {
-            if (const auto* b = n->get<engine::Button>())
-                return b == button ? Reach::This : Reach::Other;
-            if (n->get<engine::Selectable>() != nullptr) return Reach::Other;
-        }
-        return Reach::None;
+        const engine::Selectable* control =
+            hit ? hit->node().getInParents<engine::Selectable>() : nullptr;
+        if (control == nullptr) return Reach::None;
+        return control == button ? Reach::This : Reach::Other;
     };
     const engine::Vec2 centre = h.centreOf(target);
     if (reaches(centre) != Reach::This) return 0;

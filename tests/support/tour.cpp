@@ -116,7 +116,8 @@ void Tour::look(const std::string& stop, engine::Node* screen) {
                             fmt::format("button {} cannot be reached: {}", target.path(), why));
                 continue;
             }
-            if (float height = touchHeight(h_, target); !tablet && height < kTouchHeight)
+            if (tablet) continue;
+            if (float height = touchHeight(h_, target); height < kTouchHeight)
                 problem(stop, fmt::format("button {} is {:.0f} units high to the touch",
                                           target.path(), height));
         }

@@ -3,30 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "core/config.h"
 #include "lobby/game_item_look.h"
+#include "support/contrast.h"
 
 namespace {
 
 using lobby::GameItemColors;
-
-double channel(float c) {
-    return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const engine::Color& c) {
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrast(const engine::Color& a, const engine::Color& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 engine::Color hex(unsigned rgb) {
     return core::rgba(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
@@ -58,7 +44,8 @@ TEST(GameItemColors, RestyledStatusesReadOnTheirEditionsRows) {
         };
         for (const engine::Color& ground : e.grounds)
             for (const auto& [name, colour] : statuses)
-                EXPECT_GE(contrast(colour, ground), 4.5) << e.name << " " << name;
+                EXPECT_GE(testing_support::contrastRatio(colour, ground), 4.5)
+                    << e.name << " " << name;
     }
 }
 
